@@ -1,0 +1,37 @@
+#include "support/fakeuserdialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace korvane::test {
+
+FakeUserDialogs::FakeUserDialogs() { setUserDialogs(this); }
+
+FakeUserDialogs::~FakeUserDialogs() {
+    setUserDialogs(nullptr);
+    if (!m_answers.empty())
+        ADD_FAILURE() << m_answers.size() << " scripted answer(s) were never asked for";
+}
+
+void FakeUserDialogs::inform(const QString &text) { m_shown.append({Kind::Inform, text}); }
+
+void FakeUserDialogs::warn(const QString &text) { m_shown.append({Kind::Warn, text}); }
+
+UserDialogs::Answer FakeUserDialogs::ask(const Question &question) {
+    m_shown.append({Kind::Ask, question.text, question.buttons, question.defaultAnswer});
+    if (m_answers.empty()) {
+        ADD_FAILURE() << "unexpected question: " << question.text.toStdString();
+        return question.escapeAnswer();
+    }
+    const Answer answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+}
+
+QStringList FakeUserDialogs::texts() const {
+    QStringList result;
+    for (const auto &s : m_shown)
+        result << s.text;
+    return result;
+}
+
+} // namespace korvane::test

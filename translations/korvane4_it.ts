@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="de_DE">
+<context>
+    <name>Korvane</name>
+    <message>
+        <source>Sonstige</source>
+        <translation>Altro</translation>
+    </message>
+</context>
+</TS>
