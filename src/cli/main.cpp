@@ -1,9 +1,24 @@
-// korvane4-cli: the headless companion of the program. Each subcommand is a
-// small function; none of them needs a display.
+// korvane4-cli: the headless companion of the program. Subcommands live in
+// their own files and register themselves; none of them needs a display.
+#include "cli/command.h"
 #include "platform/versioninfo.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
+
+namespace korvane::cli {
+
+namespace {
+QList<Command> &registry() {
+    static QList<Command> list;
+    return list;
+}
+} // namespace
+
+const QList<Command> &commands() { return registry(); }
+
+CommandRegistration::CommandRegistration(Command command) { registry().append(std::move(command)); }
+
+} // namespace korvane::cli
 
 namespace {
 
@@ -15,6 +30,8 @@ int printVersion(QTextStream &out) {
 
 int usage(QTextStream &err) {
     err << "usage: korvane4-cli --version\n";
+    for (const auto &command : korvane::cli::commands())
+        err << "       korvane4-cli " << command.usage << '\n';
     return 2;
 }
 
@@ -25,7 +42,17 @@ int main(int argc, char **argv) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.value(0) == QLatin1String("--version"))
+    if (args.isEmpty())
+        return usage(err);
+    if (args.first() == QLatin1String("--version"))
         return printVersion(out);
+    for (const auto &command : korvane::cli::commands()) {
+        if (command.name == args.first()) {
+            const int code = command.run(args.mid(1), out, err);
+            out.flush();
+            err.flush();
+            return code;
+        }
+    }
     return usage(err);
 }

@@ -1,0 +1,10 @@
+#include "app/processvalues.h"
+
+namespace korvane {
+
+ProcessValues &processValues() {
+    static ProcessValues values;
+    return values;
+}
+
+} // namespace korvane
