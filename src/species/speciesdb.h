@@ -1,0 +1,23 @@
+#pragma once
+
+// The four species databases: fish, invertebrates, plants and names.
+#include "species/fishdb.h"
+#include "species/namedb.h"
+#include "species/plantdb.h"
+
+#include <QString>
+
+namespace korvane {
+
+enum class SpeciesDbKind { Fish, Plant, Invert, Name };
+
+// The file names of the databases in the data folder.
+QString FishDbFileName();   // "fishdb_ge.kvd"
+QString PlantDbFileName();  // "plantdb_ge.kvd"
+QString InvertDbFileName(); // "invertdb_ge.kvd"
+QString NameDbFileName();   // "fnamedb_ge.kvd"
+
+// Full paths in processValues().DataFolder.
+QString SpeciesDbPath(SpeciesDbKind kind);
+
+} // namespace korvane
