@@ -1,0 +1,121 @@
+#pragma once
+
+#include "storage/bexname.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace korvane {
+
+// The 80-bit double-extended float as stored: 64-bit significand with its
+// explicit leading bit, then sign (top bit) and 15-bit exponent biased by 16383.
+struct TBexExtended {
+    std::uint64_t Mantissa = 0;
+    std::uint16_t SignExponent = 0;
+
+    static TBexExtended FromLongDouble(long double value); // exact for every double
+    static TBexExtended FromDouble(double value);          // always exact
+    long double ToLongDouble() const;
+    // Nearest double (ties to even); values beyond the range become infinite.
+    double ToDouble() const;
+    // Nearest single (ties to even); values beyond the range become infinite.
+    float ToSingle() const;
+    // Nearest 64-bit integer (ties to even); NaN and values outside the range
+    // give the integer indefinite value (the lowest 64-bit number).
+    std::int64_t ToComp() const;
+    static TBexExtended FromComp(std::int64_t value); // exact
+
+    bool operator==(const TBexExtended &) const = default;
+};
+
+// The 6-byte real: exponent byte (bias 129, 0 means zero), 39 fraction bits,
+// sign in the top bit of the last byte.
+struct TBexReal48 {
+    std::uint8_t Bytes[6] = {};
+
+    double ToDouble() const; // exact
+    // Nearest 6-byte real (ties to even); false when the value is NaN,
+    // infinite or too large (the result is then unchanged). Values too small
+    // become zero.
+    static bool FromExtended(const TBexExtended &value, TBexReal48 &result);
+    static bool FromDouble(double value, TBexReal48 &result);
+    TBexExtended ToExtended() const; // exact
+
+    bool operator==(const TBexReal48 &) const = default;
+};
+
+// Reads the binary tree encoding from a device, front to back, through a
+// buffer of its own. Every read delivers all requested bytes or fails; a
+// length or count that the remaining bytes cannot satisfy fails before
+// anything is allocated for it. Failures are raised as TBexReadFailure.
+class TBexReader {
+public:
+    explicit TBexReader(QIODevice *device);
+    TBexReader(const TBexReader &) = delete;
+    TBexReader &operator=(const TBexReader &) = delete;
+    // Gives unread buffered bytes back to a random-access device.
+    ~TBexReader();
+
+    void Read(void *buffer, qint64 size);
+    std::uint8_t ReadU8();
+    std::uint16_t ReadU16();
+    std::uint32_t ReadU32();
+    std::uint64_t ReadU64();
+    TBexExtended ReadExtended();
+    double ReadDouble();
+    QByteArray ReadShortString();
+    TBexName ReadShortName();
+    QByteArray ReadBytes(qint64 size); // checked against the remaining bytes
+
+    // Bytes left in the stream; -1 when the device cannot tell (sequential).
+    qint64 Remaining() const;
+    // Fails unless at least count × minimumSize bytes can still follow.
+    void RequireAtLeast(std::uint64_t count, std::uint64_t minimumSize);
+    [[noreturn]] static void Fail();
+
+    // Nesting depth guard for the tree reader.
+    int Depth = 0;
+
+private:
+    bool Fill(qint64 wanted);
+    QIODevice *FDevice;
+    std::unique_ptr<char[]> FBuffer;
+    qint64 FPos = 0;
+    qint64 FEnd = 0;
+    qint64 FDeviceLeft = -1; // bytes not yet buffered; -1 unknown
+    bool FSequential = false;
+};
+
+// Thrown by TBexReader; the loaders turn it into their result code.
+struct TBexReadFailure {};
+
+// Writes the binary encoding through a buffer. A device that takes fewer
+// bytes than offered raises EBexError with the device's error text.
+class TBexWriter {
+public:
+    explicit TBexWriter(QIODevice *device);
+    TBexWriter(const TBexWriter &) = delete;
+    TBexWriter &operator=(const TBexWriter &) = delete;
+    ~TBexWriter(); // does not flush: call Flush when done
+
+    void Write(const void *data, qint64 size);
+    void WriteU8(std::uint8_t value);
+    void WriteU16(std::uint16_t value);
+    void WriteU32(std::uint32_t value);
+    void WriteU64(std::uint64_t value);
+    void WriteExtended(const TBexExtended &value);
+    void WriteDouble(double value);
+    void WriteShortString(QByteArrayView text); // cut to 255 bytes
+    void Flush();
+
+private:
+    void Spill(qint64 needed);
+    QIODevice *FDevice;
+    std::unique_ptr<char[]> FBuffer;
+    qint64 FUsed = 0;
+};
+
+} // namespace korvane
