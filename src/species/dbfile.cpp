@@ -93,17 +93,29 @@ void DbWriter::writeString(const QString &text) {
 }
 
 DbSaveResult writeFileSafely(const QString &path, const QByteArray &bytes) {
+    const auto failure = [&](const QString &reason) {
+        return DbSaveResult{
+            false, QCoreApplication::translate("Korvane", "Die Datei \"%1\" kann nicht geschrieben "
+                                                          "werden:\r\n%2")
+                       .arg(path, reason)};
+    };
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false,
-                QCoreApplication::translate("Korvane", "Die Datei \"%1\" kann nicht geschrieben "
-                                                       "werden:\r\n%2")
-                    .arg(path, file.errorString())};
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return {false,
-                QCoreApplication::translate("Korvane", "Die Datei \"%1\" kann nicht geschrieben "
-                                                       "werden:\r\n%2")
-                    .arg(path, file.errorString())};
+    // Unbuffered, so that a short write (disk full, size limit) shows in the
+    // return value instead of vanishing in a buffered flush.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failure(file.errorString());
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return failure(reason);
+        }
+        written += n;
+    }
+    if (!file.commit())
+        return failure(file.errorString());
     return {};
 }
 
