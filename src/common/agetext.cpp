@@ -1,0 +1,21 @@
+#include "common/agetext.h"
+
+#include "common/numbertext.h"
+
+#include <cmath>
+
+namespace korvane {
+
+QString ageText(double days, const QLocale &locale) {
+    if (days < 14)
+        return numberText(days, 0, locale) + QStringLiteral(" Tage");
+    if (days < 60)
+        return numberText(days / 7, 1, locale) + QStringLiteral(" Woch.");
+    if (days < 500)
+        return numberText(days / 30, 1, locale) + QStringLiteral(" Mon.");
+    const double years = std::trunc(days / 365);
+    return numberText(years, 0, locale) + QStringLiteral(" J.+") +
+           numberText((days - years * 365) / 30, 1, locale) + QStringLiteral(" Mon.");
+}
+
+} // namespace korvane
