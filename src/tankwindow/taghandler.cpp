@@ -1,0 +1,57 @@
+#include "tankwindow/taghandler.h"
+
+#include "common/daynumber.h"
+#include "settings/settings.h"
+
+#include <QRegularExpression>
+
+namespace korvane {
+
+TViewContext::TViewContext(const TSettings &settings)
+    : Settings(&settings), Now(currentDayNumber()), Color(systemColorText) {}
+
+QString TTagHandler::Text(const QString &tagName) const {
+    const auto it = m_tags.constFind(tagName);
+    return it == m_tags.constEnd() ? QString() : (*it)();
+}
+
+void TTagHandler::Add(const QString &tagName, std::function<QString()> text) {
+    m_tags.insert(tagName, std::move(text));
+}
+
+void TTagHandler::AddColorTags(const TViewContext &context, bool highlight) {
+    const auto color = context.Color;
+    Add(QStringLiteral("tccolor"), [color] { return color(SystemColor::WindowBackground); });
+    Add(QStringLiteral("thcolor"), [color] { return color(SystemColor::ButtonFace); });
+    Add(QStringLiteral("thtcolor"), [color] { return color(SystemColor::WindowText); });
+    if (!highlight)
+        return;
+    Add(QStringLiteral("thhcolor"), [color] { return color(SystemColor::Highlight); });
+    Add(QStringLiteral("thhtcolor"), [color] { return color(SystemColor::HighlightedText); });
+}
+
+namespace viewtext {
+
+QString plain(const QString &text) {
+    return text.isEmpty() ? QStringLiteral("&nbsp;") : text;
+}
+
+QString date(double day, const QLocale &locale) {
+    return locale.toString(dateOf(day), QLocale::ShortFormat);
+}
+
+QString time(double day, const QLocale &locale) {
+    // The locale's long time form without its time zone part.
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b\\s*"));
+    format.remove(zone);
+    return locale.toString(timeOf(day), format.trimmed());
+}
+
+QString dateTime(double day, const QLocale &locale) {
+    return date(day, locale) + u' ' + time(day, locale);
+}
+
+} // namespace viewtext
+
+} // namespace korvane

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "common/syscolor.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace korvane {
+
+class TSettings;
+
+// What every view needs beside its records: the settings whose units,
+// currency and name mode apply (the document's effective settings), the
+// locale of the number texts, the moment ages are counted to, and the
+// source of the system colours.
+struct TViewContext {
+    explicit TViewContext(const TSettings &settings);
+
+    const TSettings *Settings;
+    QLocale Locale;
+    double Now; // day number
+    std::function<QString(SystemColor)> Color;
+};
+
+// Answers the tags of one kind of view. Each handler registers the tags it
+// knows with a function computing the text; the page producer turns unknown
+// tags and empty texts into "&nbsp".
+class TTagHandler {
+public:
+    virtual ~TTagHandler() = default;
+
+    // The text of a tag; empty when the tag is unknown or has no value.
+    QString Text(const QString &tagName) const;
+    bool Knows(const QString &tagName) const { return m_tags.contains(tagName); }
+    QStringList TagNames() const { return m_tags.keys(); }
+
+protected:
+    void Add(const QString &tagName, std::function<QString()> text);
+    // "tccolor", "thcolor" and "thtcolor"; with highlight also "thhcolor"
+    // and "thhtcolor".
+    void AddColorTags(const TViewContext &context, bool highlight);
+
+private:
+    QHash<QString, std::function<QString()>> m_tags;
+};
+
+// Texts shared by the views.
+namespace viewtext {
+
+// A plain text of the tank, its appliances or an event: "&nbsp;" when empty.
+QString plain(const QString &text);
+// The date part of a day number in the locale's short form.
+QString date(double day, const QLocale &locale);
+// The time of day of a day number, hours, minutes and seconds.
+QString time(double day, const QLocale &locale);
+// Date and time of a day number.
+QString dateTime(double day, const QLocale &locale);
+
+} // namespace viewtext
+
+} // namespace korvane

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class QAction;
+class QTabWidget;
+
+namespace korvane {
+class TTank;
+}
+
+namespace korvane::ui {
+
+class TMainForm;
+
+// The window of one aquarium inside the application window. It owns its
+// document for its whole life, shows it on eight pages, keeps the modified
+// flag, saves the document and asks before it closes.
+class TTankform : public QWidget {
+    Q_OBJECT
+public:
+    enum Page {
+        TankPage,
+        StockPage,
+        EventsPage,
+        CostsPage,
+        StatisticsPage,
+        SchedulePage,
+        TablePage,
+        NotesPage,
+        PageCount
+    };
+
+    explicit TTankform(TMainForm *mainForm);
+    ~TTankform() override;
+
+    TTank &tank() { return *m_tank; }
+    const TTank &tank() const { return *m_tank; }
+
+    // Full path of the file the document came from or was last saved to;
+    // empty for a new document.
+    QString filePath() const { return m_filePath; }
+    QString caption() const { return windowTitle(); }
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified);
+    bool isUntitled() const { return m_untitled; }
+    int currentPage() const;
+    void setCurrentPage(int page);
+
+    // A new aquarium: settings copied from the program settings, target
+    // ranges and event symbols taken over.
+    void newDocument(const QString &caption);
+    // Loads an aquarium file and puts it into the window. Returns false when
+    // the file could not be loaded (the loader has told the user why).
+    bool openDocument(const QString &fileName);
+
+    // Saves the document; asks for a name when askForName is set, when the
+    // window has no file yet or the file was converted from an old version.
+    bool SaveTank(bool askForName);
+    // Re-renders the tank data page.
+    void ShowTankSheet();
+
+    // Asks to save unsaved changes. Returns whether the window may close.
+    bool closeRequest();
+
+    // The commands of this window's "Datei" menu, in menu order (nullptr
+    // marks a separator); the application window merges them into its menu.
+    QList<QAction *> fileMenuActions() const;
+
+signals:
+    void stateChanged();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createActions();
+    void createPages();
+    void pageChanged(int index);
+    void copyViewStateToDocument();
+    void putDocumentIntoWindow(const QString &fileName, bool convertedFromOldVersion);
+
+    TMainForm *m_mainForm;
+    std::unique_ptr<TTank> m_tank;
+    QTabWidget *m_pages = nullptr;
+    QString m_filePath;
+    bool m_untitled = false;
+    bool m_modified = false;
+    bool m_loading = false;
+    bool m_closeGranted = false;
+
+    QAction *m_save = nullptr;
+    QAction *m_saveAs = nullptr;
+    QAction *m_close = nullptr;
+    QAction *m_print = nullptr;
+};
+
+} // namespace korvane::ui
