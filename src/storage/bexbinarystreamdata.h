@@ -42,6 +42,9 @@ public:
 protected:
     bool CanAdd(const TBexCollectionItem *item) const override;
     void BeforeAdd(TBexCollectionItem *item) override;
+
+private:
+    friend class TBexTreeReader;
 };
 
 // Result of FindTags: the tags found, in order. The list does not own them;

@@ -58,6 +58,8 @@ bool SameTextAscii(QByteArrayView a, QByteArrayView b);
 class TBexNameKey {
 public:
     explicit TBexNameKey(QAnyStringView name);
+    TBexNameKey(const TBexNameKey &) = delete;
+    TBexNameKey &operator=(const TBexNameKey &) = delete;
     QByteArrayView View() const { return FView; }
 
 private:

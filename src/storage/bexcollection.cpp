@@ -1,0 +1,340 @@
+#include "storage/bexcollection.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <new>
+
+namespace korvane {
+
+EBexError::EBexError(QString message) : FMessage(std::move(message)), FUtf8(FMessage.toUtf8()) {}
+
+// ---------------------------------------------------------------------------
+// TBexItemList
+
+TBexItemList::~TBexItemList() {
+    Reset();
+}
+
+void TBexItemList::Reset() {
+    if (FCapacity > 1)
+        std::free(FHeap);
+    FInline = nullptr;
+    FCount = 0;
+    FCapacity = 0;
+}
+
+void TBexItemList::Reserve(std::uint32_t capacity) {
+    if (capacity <= FCapacity || capacity <= 1) {
+        if (FCapacity == 0 && capacity == 1)
+            FCapacity = 1;
+        return;
+    }
+    auto *heap = static_cast<Item *>(std::malloc(sizeof(Item) * capacity));
+    if (!heap)
+        throw std::bad_alloc();
+    if (FCount)
+        std::memcpy(heap, Data(), sizeof(Item) * FCount);
+    if (FCapacity > 1)
+        std::free(FHeap);
+    FHeap = heap;
+    FCapacity = capacity;
+}
+
+void TBexItemList::Append(Item item) {
+    const std::uint32_t capacity = std::max<std::uint32_t>(FCapacity, 1);
+    if (FCount == capacity) {
+        if (FCount >= std::numeric_limits<std::uint32_t>::max() / 2)
+            throw std::bad_alloc();
+        Reserve(FCount < 4 ? 4 : FCount + FCount / 2);
+    } else if (FCapacity == 0) {
+        FCapacity = 1;
+    }
+    Data()[FCount++] = item;
+}
+
+void TBexItemList::Insert(int index, Item item) {
+    Append(nullptr);
+    Item *data = Data();
+    std::memmove(data + index + 1, data + index, sizeof(Item) * (FCount - 1 - index));
+    data[index] = item;
+}
+
+void TBexItemList::RemoveAt(int index) {
+    Item *data = Data();
+    std::memmove(data + index, data + index + 1, sizeof(Item) * (FCount - 1 - index));
+    --FCount;
+}
+
+// ---------------------------------------------------------------------------
+// TBexCollectionItem
+
+TBexCollectionItem::~TBexCollectionItem() {
+    if (FCollection && !(FItemFlags & PartOfOwner))
+        FCollection->Detach(this, true);
+}
+
+void TBexCollectionItem::SetCollection(TBexCollection *collection) {
+    if (collection == FCollection || (FItemFlags & PartOfOwner))
+        return;
+    if (collection && !collection->CanAdd(this))
+        return;
+    if (FCollection)
+        FCollection->Detach(this, true);
+    if (collection)
+        collection->Add(std::unique_ptr<TBexCollectionItem>(this));
+}
+
+void TBexCollectionItem::IgnoreChange(bool on) {
+    if (on) {
+        if (FIgnoreChange == std::numeric_limits<std::uint32_t>::max())
+            throw EBexError(
+                QCoreApplication::translate("Korvane", "FIgnoreChange-Puffer ist voll"));
+        ++FIgnoreChange;
+    } else if (FIgnoreChange > 0) {
+        --FIgnoreChange;
+    }
+}
+
+int TBexCollectionItem::GetIndex() const {
+    if (!FCollection || (FItemFlags & PartOfOwner))
+        return -1;
+    return FCollection->IndexOf(this);
+}
+
+void TBexCollectionItem::SetIndex(int newIndex) {
+    if (!FCollection || (FItemFlags & PartOfOwner))
+        return;
+    TBexCollection *collection = FCollection;
+    const int oldIndex = collection->IndexOf(this);
+    if (oldIndex < 0) {
+        FCollection = nullptr;
+        throw EBexError(QCoreApplication::translate(
+            "Korvane", "Verbindung zwischen Collection und Item ist abgerissen"));
+    }
+    if (newIndex == oldIndex)
+        return;
+    if (!collection->ValidIndex(newIndex))
+        throw EBexError(QCoreApplication::translate("Korvane", "Ungültiger Index"));
+    collection->MoveRange(oldIndex, 1, newIndex);
+}
+
+void TBexCollectionItem::NotifyChange(TBexCollectionItem *item) {
+    if (FIgnoreChange == 0 && FCollection)
+        FCollection->NotifyChange(item);
+}
+
+int TBexCollectionItem::Compare(const TBexCollectionItem &) const {
+    throw EBexError(QCoreApplication::translate(
+        "Korvane", "Die Methode Compare von TBexCollectionItem darf nicht aufgerufen werden!"));
+}
+
+// ---------------------------------------------------------------------------
+// TBexCollection
+
+TBexCollection::~TBexCollection() {
+    FreeQuiet();
+}
+
+void TBexCollection::FreeQuiet() {
+    for (int i = FItems.Count() - 1; i >= 0; --i) {
+        TBexCollectionItem *item = FItems[i];
+        if (item) {
+            item->FCollection = nullptr;
+            delete item;
+        }
+    }
+    FItems.Reset();
+}
+
+int TBexCollection::IndexOf(const TBexCollectionItem *item) const {
+    const auto *data = FItems.Data();
+    for (int i = 0; i < FItems.Count(); ++i)
+        if (data[i] == item)
+            return i;
+    return -1;
+}
+
+int TBexCollection::ClampIndex(int index) const {
+    if (Count() == 0)
+        return -1;
+    return std::clamp(index, 0, Count() - 1);
+}
+
+TBexCollectionItem *TBexCollection::Add(std::unique_ptr<TBexCollectionItem> item) {
+    return Insert(Count(), std::move(item));
+}
+
+TBexCollectionItem *TBexCollection::Insert(int index, std::unique_ptr<TBexCollectionItem> item) {
+    if (!item || !CanAdd(item.get()))
+        return nullptr;
+    if (item->FCollection && !(item->FItemFlags & PartOfOwner))
+        item->FCollection->Detach(item.get(), true);
+    index = std::clamp(index, 0, Count());
+    TBexCollectionItem *raw = item.get();
+    BeforeAdd(raw);
+    FItems.Insert(index, raw);
+    raw->FCollection = this;
+    item.release();
+    AfterAdd(raw);
+    return raw;
+}
+
+void TBexCollection::AddEmptySlot() {
+    FItems.Append(nullptr);
+}
+
+void TBexCollection::AppendQuiet(TBexCollectionItem *item) {
+    FItems.Append(item);
+    item->FCollection = this;
+}
+
+void TBexCollection::AdoptPart(TBexCollectionItem &part) {
+    part.FCollection = this;
+    part.FItemFlags |= PartOfOwner;
+}
+
+void TBexCollection::Detach(TBexCollectionItem *item, bool withHooks) {
+    const int index = IndexOf(item);
+    if (index < 0) {
+        item->FCollection = nullptr;
+        return;
+    }
+    if (withHooks)
+        BeforeRemove(item);
+    FItems.RemoveAt(index);
+    item->FCollection = nullptr;
+    if (withHooks)
+        AfterRemove(item, index);
+}
+
+std::unique_ptr<TBexCollectionItem> TBexCollection::Extract(int index) {
+    if (!ValidIndex(index))
+        throw EBexError(QCoreApplication::translate("Korvane", "Ungültiger Index"));
+    TBexCollectionItem *item = FItems[index];
+    if (!item) {
+        FItems.RemoveAt(index);
+        return nullptr;
+    }
+    Detach(item, true);
+    return std::unique_ptr<TBexCollectionItem>(item);
+}
+
+void TBexCollection::Delete(int index) {
+    Extract(index).reset();
+}
+
+void TBexCollection::Clear() {
+    for (int i = Count() - 1; i >= 0; --i) {
+        if (i >= Count())
+            continue; // a hook removed more than one item
+        TBexCollectionItem *item = FItems[i];
+        if (item)
+            delete item; // detaches itself
+        else
+            FItems.RemoveAt(i);
+    }
+    FItems.Reset();
+}
+
+void TBexCollection::SetCount(int count) {
+    count = std::max(count, 0);
+    while (Count() > count)
+        Delete(Count() - 1);
+    while (Count() < count)
+        AddEmptySlot();
+}
+
+void TBexCollection::MoveRange(int from, int count, int to) {
+    if (count <= 0 || from == to)
+        return;
+    if (!ValidIndex(from) || !ValidIndex(from + count - 1) || !ValidIndex(to) ||
+        !ValidIndex(to + count - 1))
+        throw EBexError(QCoreApplication::translate("Korvane", "Ungültiger Index"));
+    auto *data = FItems.Data();
+    const int first = std::min(from, to);
+    const int last = std::max(from, to) + count; // exclusive
+    if (from < to)
+        std::rotate(data + from, data + from + count, data + to + count);
+    else
+        std::rotate(data + to, data + from, data + from + count);
+    for (int i = first; i < last; ++i)
+        if (data[i])
+            data[i]->Changed();
+}
+
+void TBexCollection::SetSorted(bool sorted) {
+    FSorted = sorted ? 1 : 0;
+    if (sorted)
+        Sort();
+}
+
+void TBexCollection::Sort() {
+    auto *data = FItems.Data();
+    std::stable_sort(data, data + Count(),
+                     [this](const TBexCollectionItem *a, const TBexCollectionItem *b) {
+                         if (!a || !b)
+                             return a && !b; // empty slots go last
+                         return CompareItems(a, b) < 0;
+                     });
+    Changed();
+}
+
+void TBexCollection::RemoveDuplicates() {
+    for (int i = Count() - 1; i > 0; --i) {
+        TBexCollectionItem *item = Items(i);
+        if (!item)
+            continue;
+        for (int j = 0; j < i; ++j) {
+            TBexCollectionItem *earlier = Items(j);
+            if (earlier && CompareItems(earlier, item) == 0) {
+                Delete(i);
+                break;
+            }
+        }
+    }
+}
+
+void TBexCollection::BeginUpdate(int reason) {
+    if (reason >= 0 && reason < 16)
+        FUpdateReasons = static_cast<std::uint16_t>(FUpdateReasons | (1u << reason));
+}
+
+void TBexCollection::EndUpdate(int reason) {
+    if (reason >= 0 && reason < 16)
+        FUpdateReasons = static_cast<std::uint16_t>(FUpdateReasons & ~(1u << reason));
+}
+
+bool TBexCollection::ContainsCollection(const TBexCollection *collection) const {
+    if (collection == this)
+        return true;
+    for (int i = 0; i < Count(); ++i)
+        if (const auto *child = dynamic_cast<const TBexCollection *>(Items(i)))
+            if (child->ContainsCollection(collection))
+                return true;
+    return false;
+}
+
+bool TBexCollection::CanAdd(const TBexCollectionItem *item) const {
+    // A collection never takes itself or one that contains it.
+    const auto *other = dynamic_cast<const TBexCollection *>(item);
+    return !other || !other->ContainsCollection(this);
+}
+bool TBexCollection::CanRemove(const TBexCollectionItem *) const {
+    return true;
+}
+void TBexCollection::BeforeAdd(TBexCollectionItem *) {}
+void TBexCollection::AfterAdd(TBexCollectionItem *) {
+    Changed();
+}
+void TBexCollection::BeforeRemove(TBexCollectionItem *) {}
+void TBexCollection::AfterRemove(TBexCollectionItem *, int) {
+    Changed();
+}
+int TBexCollection::CompareItems(const TBexCollectionItem *, const TBexCollectionItem *) const {
+    return 0;
+}
+
+} // namespace korvane

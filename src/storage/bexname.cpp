@@ -1,0 +1,152 @@
+#include "storage/bexname.h"
+
+#include "common/windows1252.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <type_traits>
+
+namespace korvane {
+
+namespace {
+
+constexpr qsizetype MaxNameLength = 255;
+
+// Recently made names, so that equal names built close together (the
+// thousands of "Item" tags of one file) share one buffer. Direct mapped and
+// fixed in size: old entries are simply replaced.
+struct NameCache {
+    static constexpr std::size_t Slots = 512;
+    TBexName Entries[Slots];
+};
+
+std::size_t HashBytes(QByteArrayView bytes) {
+    std::size_t hash = 2166136261u;
+    for (char c : bytes)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
+}
+
+} // namespace
+
+TBexName::Rep *TBexName::Intern(QByteArrayView bytes) {
+    const qsizetype length = std::min(bytes.size(), MaxNameLength);
+    if (length == 0)
+        return nullptr;
+    bytes = bytes.first(length);
+    thread_local NameCache cache;
+    TBexName &slot = cache.Entries[HashBytes(bytes) % NameCache::Slots];
+    if (slot.FRep && slot.View() == bytes) {
+        slot.FRep->Refs.fetch_add(1, std::memory_order_relaxed);
+        return slot.FRep;
+    }
+    void *memory = std::malloc(offsetof(Rep, Chars) + static_cast<std::size_t>(length) + 1);
+    if (!memory)
+        throw std::bad_alloc();
+    Rep *rep = new (memory) Rep;
+    rep->Refs.store(1, std::memory_order_relaxed);
+    rep->Length = static_cast<std::uint8_t>(length);
+    std::memcpy(rep->Chars, bytes.data(), static_cast<std::size_t>(length));
+    rep->Chars[length] = '\0';
+    slot = TBexName(rep); // the cache holds its own reference
+    rep->Refs.fetch_add(1, std::memory_order_relaxed);
+    return rep;
+}
+
+void TBexName::Release(Rep *rep) {
+    if (rep && rep->Refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        rep->~Rep();
+        std::free(rep);
+    }
+}
+
+TBexName::TBexName(QByteArrayView bytes) : FRep(Intern(bytes)) {}
+
+TBexName::TBexName(const TBexName &other) noexcept : FRep(other.FRep) {
+    if (FRep)
+        FRep->Refs.fetch_add(1, std::memory_order_relaxed);
+}
+
+TBexName &TBexName::operator=(const TBexName &other) noexcept {
+    if (other.FRep)
+        other.FRep->Refs.fetch_add(1, std::memory_order_relaxed);
+    Release(FRep);
+    FRep = other.FRep;
+    return *this;
+}
+
+TBexName &TBexName::operator=(TBexName &&other) noexcept {
+    if (this != &other) {
+        Release(FRep);
+        FRep = other.FRep;
+        other.FRep = nullptr;
+    }
+    return *this;
+}
+
+TBexName::~TBexName() {
+    Release(FRep);
+}
+
+TBexName TBexName::FromText(QAnyStringView text) {
+    const TBexNameKey key(text);
+    return TBexName(key.View());
+}
+
+QString TBexName::Text() const {
+    return FRep ? fromWindows1252(Data(), Size()) : QString();
+}
+
+bool SameTextAscii(QByteArrayView a, QByteArrayView b) {
+    if (a.size() != b.size())
+        return false;
+    const char *x = a.data();
+    const char *y = b.data();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char c = x[i];
+        char d = y[i];
+        if (c == d)
+            continue;
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 32);
+        if (d >= 'A' && d <= 'Z')
+            d = static_cast<char>(d + 32);
+        if (c != d)
+            return false;
+    }
+    return true;
+}
+
+TBexNameKey::TBexNameKey(QAnyStringView name) {
+    // Pure ASCII text is the same in every encoding the program uses.
+    bool handled = false;
+    name.visit([&](auto view) {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QStringView>) {
+            if (view.size() <= qsizetype(sizeof(FBuffer))) {
+                for (qsizetype i = 0; i < view.size(); ++i) {
+                    const char16_t c = view[i].unicode();
+                    if (c >= 0x80)
+                        return;
+                    FBuffer[i] = static_cast<char>(c);
+                }
+                FView = QByteArrayView(FBuffer, view.size());
+                handled = true;
+            }
+        } else {
+            const char *data = reinterpret_cast<const char *>(view.data());
+            for (qsizetype i = 0; i < view.size(); ++i)
+                if (static_cast<unsigned char>(data[i]) >= 0x80)
+                    return;
+            FView = QByteArrayView(data, view.size());
+            handled = true;
+        }
+    });
+    if (!handled) {
+        FStorage = toWindows1252(name.toString());
+        FView = FStorage;
+    }
+}
+
+} // namespace korvane
