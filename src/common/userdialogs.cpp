@@ -4,6 +4,19 @@
 
 namespace korvane {
 
+QString UserDialogs::WaterValuesQuestion::plainText() const {
+    QString result = text + QLatin1Char('\n') + speciesLabel + speciesName + QLatin1Char('\n');
+    result += QLatin1Char('\t') + aquariumHeader + QLatin1Char('\t') + speciesHeader;
+    for (const WaterValueRow &row : rows) {
+        result += QLatin1Char('\n') + row.label + QLatin1Char('\t') + row.aquarium;
+        if (!row.species.isEmpty())
+            result += QLatin1Char('\t') + row.species;
+        if (row.mark == WaterValueRow::Mark::Deviates)
+            result += QLatin1String(" (!)");
+    }
+    return result + QLatin1Char('\n') + question;
+}
+
 namespace {
 
 class ConsoleDialogs final : public UserDialogs {

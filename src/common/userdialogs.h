@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace korvane {
@@ -22,6 +23,31 @@ public:
         }
     };
 
+    // The comparison of a tank's last water values with the keeping ranges
+    // of a species, asked before the species is put into the tank. The UI
+    // draws it as a table with a symbol per row.
+    struct WaterValueRow {
+        enum class Mark { None, Fits, Deviates };
+        QString label;    // name of the value ("pH", "Temperatur", ...)
+        QString aquarium; // the tank's value, or why there is none
+        QString species;  // the species' range, or empty
+        Mark mark = Mark::None;
+    };
+    struct WaterValuesQuestion {
+        QString caption;
+        QString text;
+        QString speciesLabel;
+        QString speciesName;
+        QString aquariumHeader;
+        QString speciesHeader;
+        QList<WaterValueRow> rows;
+        QString question;
+        QString yesText;
+        QString noText; // the default and the cancel button
+        // The whole question as plain text (for consoles and logs).
+        QString plainText() const;
+    };
+
     virtual ~UserDialogs() = default;
 
     // A plain message with an OK button.
@@ -34,6 +60,18 @@ public:
                Answer defaultAnswer = Answer::Yes) {
         return ask(Question{text, buttons, defaultAnswer});
     }
+
+    // Yes or No. Without a drawing of its own, the table is asked as a plain
+    // Yes/No question whose default is No.
+    virtual Answer askWaterValues(const WaterValuesQuestion &question) {
+        return ask(Question{question.plainText(), Buttons::YesNo, Answer::No});
+    }
+
+    // A progress window with a growing log (shown while an aquarium is
+    // saved); nothing by default.
+    virtual void beginProgress(const QString &caption) { (void)caption; }
+    virtual void progressLine(const QString &line) { (void)line; }
+    virtual void endProgress() {}
 };
 
 // The dialogs of this process. Until the UI installs its own, every message

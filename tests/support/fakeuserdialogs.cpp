@@ -27,6 +27,11 @@ UserDialogs::Answer FakeUserDialogs::ask(const Question &question) {
     return answer;
 }
 
+UserDialogs::Answer FakeUserDialogs::askWaterValues(const WaterValuesQuestion &question) {
+    m_waterQuestions.append(question);
+    return ask(Question{question.plainText(), Buttons::YesNo, Answer::No});
+}
+
 QStringList FakeUserDialogs::texts() const {
     QStringList result;
     for (const auto &s : m_shown)

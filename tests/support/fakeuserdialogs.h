@@ -31,7 +31,12 @@ public:
     // Takes the next scripted answer; an unscripted question fails the test.
     Answer ask(const Question &question) override;
 
+    // Recorded as an Ask with its plain text; answered from the same script.
+    Answer askWaterValues(const WaterValuesQuestion &question) override;
+
     void answerNext(Answer answer) { m_answers.push_back(answer); }
+
+    const QList<WaterValuesQuestion> &waterValueQuestions() const { return m_waterQuestions; }
 
     const QList<Shown> &shown() const { return m_shown; }
     QStringList texts() const;
@@ -40,6 +45,7 @@ public:
 private:
     QList<Shown> m_shown;
     std::deque<Answer> m_answers;
+    QList<WaterValuesQuestion> m_waterQuestions;
 };
 
 } // namespace korvane::test

@@ -1,0 +1,543 @@
+#include "document/tank.h"
+
+#include "app/processvalues.h"
+#include "common/daynumber.h"
+#include "common/numbertext.h"
+#include "common/userdialogs.h"
+#include "common/windows1252.h"
+#include "document/safefile.h"
+#include "document/version3.h"
+#include "settings/appsettings.h"
+#include "storage/bexattributes.h"
+#include "storage/bexbinarystreamdata.h"
+#include "storage/bexxml.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+namespace korvane {
+
+namespace {
+
+QString tr(const char *text) {
+    return QCoreApplication::translate("Korvane", text);
+}
+
+const QString crlf = QStringLiteral("\r\n");
+
+QString formatMessage() {
+    return tr("Unbekanntes Datei-Format oder beschädigte Datei!");
+}
+
+} // namespace
+
+QString SaveFailedMessage(const QString &backupName, const QString &fileName) {
+    return tr("Das Speichern schlug fehl!\r\nDie Originaldatei wurde aus Sicherheitsgründen vor "
+              "dem Speichern in folgende Datei gesichert:\r\n\r\n<< %1 >>\r\n\r\nDie Sicherung "
+              "wurde wiederhergestellt, alle Daten wie sie vor dem Speichern vorhanden waren "
+              "sollten in der Originaldatei \r\n\r\n<< %2 >>\r\n\r\nvorhanden sein.\r\nBitte "
+              "lesen Sie auch die Log-Datei \"savelog.txt\" im Korvane-Ordner")
+        .arg(backupName, fileName);
+}
+
+TTank::TTank() : Name(tr("UNBENANNT")), Date(currentDayNumber()) {}
+
+TTank::~TTank() = default;
+
+TSettings &TTank::Settings() {
+    return Useappsettings ? AppSettings() : BackupSettings;
+}
+
+const TSettings &TTank::Settings() const {
+    return Useappsettings ? AppSettings() : BackupSettings;
+}
+
+// ---------------------------------------------------------------------------
+// Stored form
+
+void TTank::WriteToTree(TBexBinaryStreamData &tree) const {
+    tree.SetApplicationName(QString::fromLatin1(TankFileKind));
+    tree.SetApplicationVersion(QString::fromLatin1(DocumentFileVersionText));
+    TBexBinaryTag &root = tree;
+    TBexBinaryShortint::AddValue(root, "FileVersion", 2);
+    TBexBinaryBoolean::AddValue(root, "Useappsettings", Useappsettings);
+    TBexBinaryBoolean::AddValue(root, "Calcschedules", Calcschedules);
+    TBexBinaryShortString::AddValue(root, "Name", Name.left(255));
+    TBexBinaryLongint::AddValue(root, "Number", Number);
+    TBexBinaryDateTime::AddValue(root, "Date", Date);
+    TBexBinaryDouble::AddValue(root, "Width", static_cast<double>(Width));
+    TBexBinaryDouble::AddValue(root, "Height", static_cast<double>(Height));
+    TBexBinaryDouble::AddValue(root, "Depth", static_cast<double>(Depth));
+    TBexBinaryDouble::AddValue(root, "Volume", static_cast<double>(Volume));
+    TBexBinaryLongint::AddValue(root, "LastImageIndex", LastImageIndex);
+    TBexBinaryLongint::AddValue(root, "Waterchange", Waterchange);
+    TBexBinaryLongint::AddValue(root, "WC_schedbase", WC_schedbase);
+    TBexBinaryLongint::AddValue(root, "Filter_schedbase", Filter_schedbase);
+    TBexBinaryLongint::AddValue(root, "Pump_schedbase", Pump_schedbase);
+    TBexBinaryLongint::AddValue(root, "AddApp_schedbase", AddApp_schedbase);
+    TBexBinaryBoolean::AddValue(root, "ROAvailable", ROAvailable);
+    TBexBinaryBoolean::AddValue(root, "ROCalcWaterUsage", ROCalcWaterUsage);
+    TBexBinaryDouble::AddValue(root, "ROValue", ROValue);
+    TBexBinaryDouble::AddValue(root, "ROAmount", ROAmount);
+    TBexBinaryAnsiString::AddValue(root, "Notes", Notes);
+    TBexBinaryLongint::AddValue(root, "Lastpage", Lastpage);
+    TBexBinaryLongint::AddValue(root, "FPISplit", FPISplit);
+    TBexBinaryLongint::AddValue(root, "Eventsplit", Eventsplit);
+    TBexBinaryLongint::AddValue(root, "StatsSplit", StatsSplit);
+    TBexBinaryLongint::AddValue(root, "CostSplit", CostSplit);
+    TBexBinaryLongint::AddValue(root, "Ecol1width", Ecol1width);
+    TBexBinaryLongint::AddValue(root, "Ecol2width", Ecol2width);
+    TBexBinaryLongint::AddValue(root, "Ecol3width", Ecol3width);
+
+    WriteRangeItems(root, "WaterValues", WaterValues.data(), TankTargetKindCount);
+    Imagelist.WriteToChild(root, "Imagelist");
+    EventImages.WriteToChild(root, "EventImages");
+    Filters.WriteToChild(root, "Filters");
+    Pumps.WriteToChild(root, "Pumps");
+    Lights.WriteToChild(root, "Lights");
+    Heaters.WriteToChild(root, "Heaters");
+    AddAppliances.WriteToChild(root, "AddAppliances");
+    Fishdata.WriteToChild(root, "Fishdata");
+    Plantdata.WriteToChild(root, "Plantdata");
+    Invertdata.WriteToChild(root, "Invertdata");
+    Eventdata.WriteToChild(root, "Eventdata");
+    Incomedata.WriteToChild(root, "Incomedata");
+    Expensedata.WriteToChild(root, "Expensedata");
+    Scheduledata.WriteToTag(*root.AddTag("Scheduledata"));
+    BackupSettings.WriteToTag(*root.AddTag("BackupSettings"));
+    StatsSettings.WriteToTag(*root.AddTag("StatsSettings"));
+}
+
+void TTank::ReadFromTree(const TBexBinaryStreamData &tree) {
+    const TBexBinaryTag &root = tree;
+    auto integer = [&root](const char *name, std::int32_t defaultValue) {
+        return static_cast<std::int32_t>(root.ReadInteger(name, defaultValue));
+    };
+    const FileVersionScope version(integer("Fileversion", 1));
+    Useappsettings = root.ReadBoolean("Useappsettings", false);
+    Calcschedules = root.ReadBoolean("CalcSchedules", true);
+    Name = root.ReadString("Name");
+    Number = integer("Number", 0);
+    Date = root.ReadDateTime("Date", 0);
+    Width = root.ReadFloat("Width", 0);
+    Height = root.ReadFloat("Height", 0);
+    Depth = root.ReadFloat("Depth", 0);
+    Volume = root.ReadFloat("Volume", 0);
+    LastImageIndex = integer("LastImageIndex", 0);
+    Waterchange = integer("Waterchange", 0);
+    WC_schedbase = integer("WC_schedbase", 0);
+    Filter_schedbase = integer("Filter_schedbase", 0);
+    Pump_schedbase = integer("Pump_schedbase", 0);
+    AddApp_schedbase = integer("AddApp_schedbase", 0);
+    ROAvailable = root.ReadBoolean("ROAvailable", false);
+    ROCalcWaterUsage = root.ReadBoolean("ROCalcWaterUsage", true);
+    ROValue = static_cast<double>(root.ReadFloat("ROValue", 0));
+    ROAmount = static_cast<double>(root.ReadFloat("ROAmount", 0));
+    Notes = root.ReadString("Notes");
+    Lastpage = integer("Lastpage", 0);
+    FPISplit = integer("FPISplit", 100);
+    Eventsplit = integer("EventSplit", 100);
+    StatsSplit = integer("StatsSplit", 100);
+    CostSplit = integer("CostSplit", 350);
+    Ecol1width = integer("Ecol1width", 70);
+    Ecol2width = integer("Ecol2width", 70);
+    Ecol3width = integer("Ecol3width", 70);
+
+    if (const TBexBinaryTag *values = root.FindTag("WaterValues"))
+        ReadRangeItems(*values, WaterValues.data(), TankTargetKindCount);
+    Imagelist.ReadFromChild(root, "Imagelist");
+    EventImages.ReadFromChild(root, "EventImages");
+    Filters.ReadFromChild(root, "Filters");
+    Pumps.ReadFromChild(root, "Pumps");
+    Lights.ReadFromChild(root, "Lights");
+    Heaters.ReadFromChild(root, "Heaters");
+    AddAppliances.ReadFromChild(root, "AddAppliances");
+    Fishdata.ReadFromChild(root, "Fishdata");
+    Plantdata.ReadFromChild(root, "Plantdata");
+    Invertdata.ReadFromChild(root, "Invertdata");
+    Eventdata.ReadFromChild(root, "Eventdata");
+    Incomedata.ReadFromChild(root, "Incomedata");
+    Expensedata.ReadFromChild(root, "Expensedata");
+    if (const TBexBinaryTag *schedule = root.FindTag("Scheduledata"))
+        Scheduledata.ReadFromTag(*schedule);
+    if (const TBexBinaryTag *settings = root.FindTag("Backupsettings"))
+        BackupSettings.ReadFromTag(*settings);
+    // The effective settings follow Useappsettings from here on (Settings()).
+    if (const TBexBinaryTag *stats = root.FindTag("Statssettings"))
+        StatsSettings.ReadFromTag(*stats);
+}
+
+// ---------------------------------------------------------------------------
+// Files
+
+bool TTank::LoadFromFile(const QString &fileName) {
+    if (IsVersion3TankFile(fileName)) {
+        const Version3Converter &convert = CurrentVersion3Converter();
+        bool converted = false;
+        if (convert) {
+            try {
+                converted = convert(*this, fileName);
+            } catch (const std::exception &) {
+                converted = false;
+            }
+        }
+        if (!converted) {
+            userDialogs().warn(tr("Import der Datei aus Version 3 ist fehlgeschlagen"));
+            return true;
+        }
+        return false;
+    }
+
+    TBexBinaryStreamData tree;
+    int result = bexLoadReadError;
+    try {
+        result = tree.LoadFromFile(fileName);
+    } catch (const std::exception &) {
+        result = bexLoadReadError;
+    }
+    if (result != bexLoadOk || tree.ApplicationNameBytes() != QByteArray(TankFileKind)) {
+        userDialogs().warn(formatMessage());
+        return true;
+    }
+    ReadFromTree(tree);
+    return false;
+}
+
+int TTank::SaveToFile(const QString &fileName, int format) {
+    UserDialogs &dialogs = userDialogs();
+    QStringList log;
+    auto say = [&](const QString &line) {
+        log << line;
+        dialogs.progressLine(line);
+    };
+
+    const bool existed = QFileInfo::exists(fileName);
+    const QString backupName =
+        processValues().DataFolder + QFileInfo(fileName).fileName() + QStringLiteral(".bak");
+    dialogs.beginProgress(tr("Speichern..."));
+
+    if (existed) {
+        say(QStringLiteral("Creating temp file..."));
+        say(QStringLiteral("Backup data to ") + backupName);
+        QString reason;
+        if (!CopyFileSafely(fileName, backupName, &reason)) {
+            dialogs.endProgress();
+            dialogs.warn(tr("Konnte keine temporäre Datei erzeugen, diese ist aber notwendig um "
+                            "Daten speichern zu können. Prüfen Sie bitte Ihre Zugriffsrechte "
+                            "auf das Temporäre Verzeichnis"));
+            return 1;
+        }
+    }
+
+    // The new content goes into a temporary file beside the target, which
+    // replaces the target only after it has been written completely and has
+    // passed the read test.
+    const bool xml = format >= 2;
+    TSafeFileWriter writer(fileName);
+    bool written = false;
+    try {
+        TBexBinaryStreamData tree;
+        WriteToTree(tree);
+        QString error;
+        if (!xml)
+            say(QStringLiteral("Saving data to ") + fileName + QStringLiteral(" .."));
+        if (!writer.Open(&error))
+            throw EBexError(error);
+        if (xml)
+            SaveToXml(tree, writer.Device());
+        else
+            tree.SaveToDevice(writer.Device());
+        if (!writer.Finish(&error))
+            throw EBexError(error);
+        if (!xml)
+            say(QStringLiteral("Saving data OK.."));
+        written = true;
+    } catch (const EBexError &e) {
+        dialogs.warn(e.Message());
+    } catch (const std::exception &e) {
+        dialogs.warn(QString::fromLocal8Bit(e.what()));
+    }
+
+    bool passed = false;
+    if (written && !xml) {
+        say(QStringLiteral("Check saved data.."));
+        try {
+            TTank check;
+            passed = !check.LoadFromFile(writer.TempFileName());
+        } catch (const std::exception &) {
+            passed = false;
+        }
+    } else if (written) {
+        passed = true;
+    }
+    if (passed) {
+        QString error;
+        if (!writer.Commit(&error)) {
+            dialogs.warn(error);
+            passed = false;
+        }
+    }
+
+    int result = 0;
+    if (passed) {
+        say(QStringLiteral("Read test OK, data is safe"));
+        if (QFileInfo::exists(backupName))
+            QFile::remove(backupName);
+    } else {
+        say(QStringLiteral("Read test FAILED!!"));
+        say(QStringLiteral("Delete failed data.."));
+        writer.Discard();
+        if (existed) {
+            say(QStringLiteral("Restore backup data from ") + backupName + QStringLiteral(" to ") +
+                fileName + QStringLiteral(" .."));
+            if (CopyFileSafely(backupName, fileName, nullptr))
+                say(QStringLiteral("Backup restored!"));
+        }
+        dialogs.warn(SaveFailedMessage(backupName, fileName));
+        result = -1;
+    }
+
+    // The log of the last save, replacing the previous one.
+    TSafeFileWriter logFile(processValues().ProgramFolder + QStringLiteral("savelog.txt"));
+    if (logFile.Open(nullptr)) {
+        logFile.Device()->write(toWindows1252(log.join(crlf) + crlf));
+        if (logFile.Finish(nullptr))
+            logFile.Commit(nullptr);
+    }
+    dialogs.endProgress();
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Document operations
+
+void TTank::TakeOverEventSymbols() {
+    const TSettings &settings = Settings();
+    if (LastImageIndex < settings.EventimagesIndex) {
+        TKVNImageList::AppendCopies(EventImages, *settings.Imagelist);
+        LastImageIndex = settings.EventimagesIndex;
+    }
+}
+
+QString TTank::DisplayName(const TFPIItem &species) const {
+    const QString &lat = species.LatName;
+    const QString &com = species.ComName;
+    switch (Settings().NameSettings) {
+    case 1:
+        return com.isEmpty() ? lat : com;
+    case 2:
+        if (lat.isEmpty())
+            return com;
+        return com.isEmpty() ? lat : lat + QStringLiteral(" (") + com + QLatin1Char(')');
+    case 3:
+        if (com.isEmpty())
+            return lat;
+        return lat.isEmpty() ? com : com + QStringLiteral(" (") + lat + QLatin1Char(')');
+    default:
+        return lat.isEmpty() ? com : lat;
+    }
+}
+
+bool TTank::CheckWaterValues(const TFPIItem &species) const {
+    const TSettings &settings = Settings();
+    const bool switches[4] = {settings.CheckPH, settings.CheckTemp, settings.CheckKH,
+                              settings.CheckGH};
+    static const char *const labels[4] = {
+        QT_TRANSLATE_NOOP("Korvane", "pH"), QT_TRANSLATE_NOOP("Korvane", "Temperatur"),
+        QT_TRANSLATE_NOOP("Korvane", "KH"), QT_TRANSLATE_NOOP("Korvane", "GH")};
+
+    struct Check {
+        int slot = -1;
+        bool found = false;
+        long double value = 0;
+        bool fits = true;
+    } checks[4];
+
+    bool deviates = false;
+    for (int k = 0; k < 4; ++k) {
+        Check &c = checks[k];
+        for (int slot = 0; slot < 100; ++slot)
+            if (settings.MSettings[static_cast<std::size_t>(slot)].kind == k)
+                c.slot = slot;
+        const TRangeItem &range = species.wvKEEP[static_cast<std::size_t>(k)];
+        const bool rangeGiven = range.Min != 0 && range.Max != 0;
+        if (c.slot < 0 || !switches[k] || !rangeGiven)
+            continue;
+        for (int i = Eventdata.Count() - 1; i >= 0; --i) {
+            const long double v = Eventdata.Items(i).Values[static_cast<std::size_t>(c.slot)];
+            if (v > NotMeasured) {
+                c.found = true;
+                c.value = v;
+                break;
+            }
+        }
+        c.fits = c.found && c.value >= range.Min && c.value <= range.Max;
+        if (c.found && !c.fits)
+            deviates = true;
+    }
+    if (!deviates)
+        return true;
+
+    // Values in display units, two decimals and the unit of the program's
+    // definition of that slot.
+    const TSettings &app = AppSettings();
+    auto shown = [](int k, long double v) {
+        if (k == 1)
+            return TempToDisplay(v);
+        if (k == 2 || k == 3)
+            return HardnessToDisplay(v);
+        return v;
+    };
+    UserDialogs::WaterValuesQuestion question;
+    question.caption = tr("Wasserwerte");
+    question.text = tr("Die Wasserwerte im Zielaquarium weichen von den Bedürfnissen dieses "
+                       "Tieres ab:");
+    question.speciesLabel = tr("Tierart: ");
+    question.speciesName = DisplayName(species);
+    question.aquariumHeader = tr("Aquarium");
+    question.speciesHeader = tr("Haltungswerte des Tieres");
+    question.question = tr("Soll dieses Tier dennoch in dieses Aquarium gesetzt werden?");
+    question.yesText = tr("&JA");
+    question.noText = tr("&NEIN");
+    for (int k = 0; k < 4; ++k) {
+        const Check &c = checks[k];
+        UserDialogs::WaterValueRow row;
+        row.label = tr(labels[k]);
+        if (!switches[k]) {
+            row.aquarium = tr("KEIN CHECK");
+        } else if (!c.found) {
+            row.aquarium = tr("KEINE DATEN");
+        } else {
+            const QString unit =
+                QLatin1Char(' ') + app.MSettings[static_cast<std::size_t>(c.slot)].UnitCaption;
+            const TRangeItem &range = species.wvKEEP[static_cast<std::size_t>(k)];
+            row.aquarium = numberText(static_cast<double>(shown(k, c.value)), 2) + unit;
+            row.species = numberText(static_cast<double>(shown(k, range.Min)), 2) +
+                          QStringLiteral(" - ") +
+                          numberText(static_cast<double>(shown(k, range.Max)), 2) + unit;
+            row.mark = c.fits ? UserDialogs::WaterValueRow::Mark::Fits
+                              : UserDialogs::WaterValueRow::Mark::Deviates;
+        }
+        question.rows.append(row);
+    }
+    return userDialogs().askWaterValues(question) != UserDialogs::Answer::No;
+}
+
+namespace {
+
+// The counts of a species' stock as the stock events describe them.
+QString stockCountsText(const TFPIItem &species) {
+    const TStockList &stock = species.StockList;
+    if (species.Kind == 1)
+        return QString::number(stock.Count(StockPlants)) + QLatin1Char(' ') + tr("Pflanzen") +
+               crlf + crlf;
+    return QString::number(stock.Count(StockMales)) + QLatin1Char(' ') + tr("Männchen") + crlf +
+           QString::number(stock.Count(StockFemales)) + QLatin1Char(' ') + tr("Weibchen") + crlf +
+           QString::number(stock.Count(StockJuveniles)) + QLatin1Char(' ') + tr("Jungtiere") +
+           crlf + crlf;
+}
+
+} // namespace
+
+void TTank::RecordStockEvent(const TFPIItem &species, const QString &text) {
+    if (species.StockList.Count() == 0)
+        return;
+    auto userEvent = std::make_unique<TUsereventItem>();
+    switch (species.Kind) {
+    case 1:
+        userEvent->EventIndex = EventNewPlants;
+        break;
+    case 2:
+        userEvent->EventIndex = EventNewInvertebrates;
+        break;
+    default:
+        userEvent->EventIndex = EventNewFish;
+        break;
+    }
+    userEvent->ApplyKind(*Settings().ESettings, userEvent->EventIndex);
+    userEvent->Comment = stockCountsText(species) + text;
+    userEvent->Latname = species.LatName;
+    userEvent->Comname = species.ComName;
+    userEvent->Value = static_cast<long double>(species.StockList.Count(StockAll));
+    PlaceStockEvent(std::move(userEvent), species);
+}
+
+void TTank::RecordStockChange(const TFPIItem &species, bool described, const QString &text,
+                              std::int32_t kindId, long double value) {
+    auto userEvent = std::make_unique<TUsereventItem>();
+    userEvent->EventIndex = kindId;
+    userEvent->ApplyKind(*Settings().ESettings, kindId);
+    if (described)
+        userEvent->Comment = species.LatName + crlf + species.ComName + crlf + tr("Gelöscht") +
+                             QLatin1Char(':') + crlf + stockCountsText(species) + text;
+    else
+        userEvent->Comment = text;
+    userEvent->Latname = species.LatName;
+    userEvent->Comname = species.ComName;
+    userEvent->Soldamount = 0;
+    userEvent->Value =
+        described ? static_cast<long double>(species.StockList.Count(StockAll)) : value;
+    PlaceStockEvent(std::move(userEvent), species);
+}
+
+void TTank::PlaceStockEvent(std::unique_ptr<TUsereventItem> userEvent, const TFPIItem &species) {
+    const double now = currentDayNumber();
+    const double today = wholeDays(now);
+    for (int i = Eventdata.Count() - 1; i >= 0; --i) {
+        TEventItem &event = Eventdata.Items(i);
+        if (wholeDays(event.Date) == today) {
+            event.UserEvents.Add(std::move(userEvent));
+            TKVNImageList::AppendCopies(event.Imagelist, species.Imagelist);
+            return;
+        }
+    }
+    auto event = std::make_unique<TEventItem>();
+    event->Date = today;
+    event->Time = timeFraction(now);
+    event->UserEvents.Add(std::move(userEvent));
+    TKVNImageList::AppendCopies(event->Imagelist, species.Imagelist);
+    Eventdata.Add(std::move(event));
+}
+
+namespace {
+
+int nextActive(const TAppliance &list, int start) {
+    const int n = list.Count();
+    for (int step = 1; step <= n; ++step) {
+        const int at = ((start + step) % n + n) % n;
+        if (list.Items(at).IsActive())
+            return at;
+    }
+    return start;
+}
+
+} // namespace
+
+int TTank::NextActiveFilter(int start) const {
+    return nextActive(Filters, start);
+}
+
+int TTank::NextActivePump(int start) const {
+    return nextActive(Pumps, start);
+}
+
+void PrepareNewTank(TTank &tank, const QString &name) {
+    tank.Name = name;
+    tank.Useappsettings = true;
+    tank.BackupSettings.Assign(AppSettings());
+    for (int k = 0; k < TankTargetKindCount; ++k) {
+        for (int slot = 0; slot < 100; ++slot) {
+            const MeasurementDefinition &d =
+                tank.BackupSettings.MSettings[static_cast<std::size_t>(slot)];
+            if (d.kind == k) {
+                tank.WaterValues[static_cast<std::size_t>(k)].Min = d.Minvalue;
+                tank.WaterValues[static_cast<std::size_t>(k)].Max = d.Maxvalue;
+                break;
+            }
+        }
+    }
+    tank.TakeOverEventSymbols();
+}
+
+} // namespace korvane
