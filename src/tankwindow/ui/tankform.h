@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <memory>
 
 class QAction;
+class QLabel;
+class QPlainTextEdit;
 class QTabWidget;
 
 namespace korvane {
@@ -63,6 +66,8 @@ public:
 
     // Asks to save unsaved changes. Returns whether the window may close.
     bool closeRequest();
+    // Whether the last close request of any tank window was granted.
+    static bool closeGranted();
 
     // The commands of this window's "Datei" menu, in menu order (nullptr
     // marks a separator); the application window merges them into its menu.
@@ -79,7 +84,9 @@ private:
     void createPages();
     void pageChanged(int index);
     void copyViewStateToDocument();
-    void putDocumentIntoWindow(const QString &fileName, bool convertedFromOldVersion);
+    void putDocumentIntoWindow(const QString &fileName);
+    void setCaption(const QString &caption);
+    void exportNotes();
 
     TMainForm *m_mainForm;
     std::unique_ptr<TTank> m_tank;
@@ -87,8 +94,14 @@ private:
     QString m_filePath;
     bool m_untitled = false;
     bool m_modified = false;
-    bool m_loading = false;
-    bool m_closeGranted = false;
+    // Left panel widths of the stock, events, statistics and costs pages and
+    // the event list's column widths, as they go into the document.
+    std::array<int, 4> m_panelWidths = {100, 100, 100, 350};
+    std::array<int, 3> m_eventColumnWidths = {70, 70, 150};
+
+    class TemplateView *m_tankView = nullptr;
+    QLabel *m_separateSettingsNotice = nullptr;
+    QPlainTextEdit *m_notes = nullptr;
 
     QAction *m_save = nullptr;
     QAction *m_saveAs = nullptr;

@@ -1,0 +1,672 @@
+#include "app/ui/mainform.h"
+
+#include "app/processvalues.h"
+#include "app/ui/filedialogs.h"
+#include "common/userdialogs.h"
+#include "platform/versioninfo.h"
+#include "tankwindow/ui/tankform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFile>
+#include <QUrl>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace korvane::ui {
+
+namespace {
+
+constexpr int MaxRecentFiles = 10;
+
+QString tr(const char *text) { return QCoreApplication::translate("Korvane", text); }
+
+// The window selector refills itself with the captions of all tank windows
+// whenever its list is opened.
+class WindowSelector : public QComboBox {
+public:
+    explicit WindowSelector(TMainForm *form) : QComboBox(form), m_form(form) {
+        setEditable(true);
+        setMinimumContentsLength(24);
+        setInsertPolicy(QComboBox::NoInsert);
+    }
+    void showPopup() override {
+        const QString active =
+            m_form->activeTankWindow() ? m_form->activeTankWindow()->caption() : QString();
+        clear();
+        for (auto *w : m_form->tankWindows())
+            addItem(w->caption());
+        setEditText(active);
+        QComboBox::showPopup();
+    }
+
+private:
+    TMainForm *m_form;
+};
+
+bool sameFile(const QString &a, const QString &b) {
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    const QString cb = QFileInfo(b).canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty())
+        return ca == cb;
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {
+    setWindowTitle(windowCaption());
+    setWindowIcon(QApplication::windowIcon());
+    m_area = new QMdiArea(this);
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_area);
+    connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
+        if (sub)
+            if (auto *w = qobject_cast<TTankform *>(sub->widget()))
+                m_windowBox->setEditText(w->caption());
+        rebuildFileMenu();
+        updateCommandStates();
+    });
+
+    createActions();
+    createMenus();
+    createToolBar();
+    createStatusBar();
+
+    {
+        auto ini = iniFile();
+        ini->beginGroup(QStringLiteral("MRULIST"));
+        for (int i = 0; i < MaxRecentFiles; ++i) {
+            const QString f = ini->value(QStringLiteral("File%1").arg(i)).toString();
+            if (!f.isEmpty())
+                m_recentFiles << f;
+        }
+        ini->endGroup();
+    }
+    rebuildRecentMenu();
+    addTips();
+    restoreFormState();
+    updateCommandStates();
+}
+
+TMainForm::~TMainForm() = default;
+
+QString TMainForm::windowCaption() {
+    const auto &v = platform::versionInfo();
+    return QStringLiteral("Korvane %1.%2%3 ").arg(v.major).arg(v.minor).arg(v.release);
+}
+
+std::unique_ptr<QSettings> TMainForm::iniFile() const {
+    return std::make_unique<QSettings>(processValues().IniFolder + QStringLiteral("korvane.ini"),
+                                       QSettings::IniFormat);
+}
+
+void TMainForm::createActions() {
+    auto make = [this](const QString &caption, const QKeySequence &shortcut = {},
+                       QStyle::StandardPixmap icon = QStyle::SP_CustomBase) {
+        auto *a = new QAction(caption, this);
+        if (!shortcut.isEmpty())
+            a->setShortcut(shortcut);
+        if (icon != QStyle::SP_CustomBase)
+            a->setIcon(style()->standardIcon(icon));
+        return a;
+    };
+    // Commands whose windows do not exist yet stay visible but disabled.
+    auto later = [](QAction *a) {
+        a->setEnabled(false);
+        a->setProperty("notAvailable", true);
+        return a;
+    };
+
+    m_fileNew = make(tr("&Neues Aquarium"), QKeySequence(Qt::CTRL | Qt::Key_N), QStyle::SP_FileIcon);
+    m_fileOpen = make(tr("Aquarium Ö&ffnen"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                      QStyle::SP_DialogOpenButton);
+    m_fileSave = make(tr("Aquarium &Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                      QStyle::SP_DialogSaveButton);
+    m_printSettings = make(tr("Drucker einstellen"));
+    m_options = later(make(tr("Einstellungen"), QKeySequence(Qt::Key_F12),
+                           QStyle::SP_FileDialogDetailedView));
+    m_importV3 = later(make(tr("Daten von Korvane 3 importieren")));
+    m_backup = later(make(tr("Daten sichern")));
+    m_restore = later(make(tr("Daten wiederherstellen")));
+    m_exit = make(tr("Korvane &Beenden"));
+    m_cut = make(tr("&Ausschneiden"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    m_copy = make(tr("&Kopieren"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    m_paste = make(tr("&Einfügen"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    m_dbFish = later(make(tr("Fischdatenbank"), QKeySequence(Qt::Key_F5)));
+    m_dbPlant = later(make(tr("Pflanzendatenbank"), QKeySequence(Qt::Key_F6)));
+    m_dbInvert = later(make(tr("Wirbellosen Datenbank"), QKeySequence(Qt::Key_F7)));
+    m_dbName = later(make(tr("Namensdatenbank"), QKeySequence(Qt::Key_F8)));
+    m_planner = later(make(tr("Terminplaner"), QKeySequence(Qt::Key_F9)));
+    m_dueAlert = later(make(tr("Fällige Termine zeigen"), QKeySequence(Qt::Key_F10)));
+    m_printSchedules = later(make(tr("30 Tage-Terminplan drucken"), QKeySequence(Qt::Key_F11)));
+    m_co2 = later(make(tr("CO2 Berechnen"), QKeySequence(Qt::CTRL | Qt::Key_F5)));
+    m_co2Bubble = later(make(tr("CO2-Blasen Berechnung"), QKeySequence(Qt::CTRL | Qt::Key_F6)));
+    m_hardness =
+        later(make(tr("Wasserhärte und Leitwert Berechnung"), QKeySequence(Qt::CTRL | Qt::Key_F7)));
+    m_waterMix = later(make(tr("Wassermischung Berechnung"), QKeySequence(Qt::CTRL | Qt::Key_F8)));
+    m_matFilter = later(make(tr("Mattenfilter Berechnung"), QKeySequence(Qt::CTRL | Qt::Key_F9)));
+    m_expensesCurrent = later(make(tr("Einnahmen/Ausgaben aktuelles Aquarium")));
+    m_expensesAll = later(make(tr("Einnahmen/Ausgaben für alle Aquarien")));
+    m_runCostsCurrent = later(make(tr("Betriebskosten aktuelles Aquarium")));
+    m_runCostsAll = later(make(tr("Betriebskosten für alle Aquarien")));
+    m_waterValues = later(make(tr("Sollwasserwerte aktuelles Aquarium")));
+    m_cascade = make(tr("Ü&berlappend"), {}, QStyle::SP_TitleBarNormalButton);
+    m_tileHorizontal = make(tr("Hori&zontal anordnen"), {}, QStyle::SP_ToolBarVerticalExtensionButton);
+    m_tileVertical = make(tr("&Vertikal anordnen"), {}, QStyle::SP_ToolBarHorizontalExtensionButton);
+    m_minimizeAll = make(tr("&Alle verkleinern"));
+    m_arrangeAll = make(tr("Alle an&ordnen"));
+    m_nextWindow = make(tr("Nächstes Fenster anzeigen"), {}, QStyle::SP_ArrowForward);
+    m_help = later(make(tr("Korvane Hilfe anzeigen"), QKeySequence(Qt::Key_F1),
+                        QStyle::SP_DialogHelpButton));
+    m_website = later(make(tr("Korvane Homepage")));
+    m_update = later(make(tr("Suche nach Programmupdate")));
+    m_about = make(tr("&Info..."));
+
+    connect(m_fileNew, &QAction::triggered, this, &TMainForm::newTankCommand);
+    connect(m_fileOpen, &QAction::triggered, this, &TMainForm::openFileCommand);
+    connect(m_fileSave, &QAction::triggered, this, &TMainForm::saveActiveCommand);
+    connect(m_printSettings, &QAction::triggered, this, &TMainForm::printSetupCommand);
+    connect(m_exit, &QAction::triggered, this, &QWidget::close);
+    connect(m_cut, &QAction::triggered, this, [this] { clipboardCommand("cut"); });
+    connect(m_copy, &QAction::triggered, this, [this] { clipboardCommand("copy"); });
+    connect(m_paste, &QAction::triggered, this, [this] { clipboardCommand("paste"); });
+    connect(m_cascade, &QAction::triggered, m_area, &QMdiArea::cascadeSubWindows);
+    connect(m_tileHorizontal, &QAction::triggered, this, [this] { tileWindows(Qt::Horizontal); });
+    connect(m_tileVertical, &QAction::triggered, this, [this] { tileWindows(Qt::Vertical); });
+    connect(m_minimizeAll, &QAction::triggered, this, [this] {
+        for (auto *sub : m_area->subWindowList())
+            sub->showMinimized();
+    });
+    connect(m_arrangeAll, &QAction::triggered, m_area, &QMdiArea::tileSubWindows);
+    connect(m_nextWindow, &QAction::triggered, this, &TMainForm::Nextwindow);
+    connect(m_about, &QAction::triggered, this, &TMainForm::showAbout);
+}
+
+void TMainForm::createMenus() {
+    m_fileMenu = menuBar()->addMenu(tr("&Datei"));
+    m_recentMenu = new QMenu(tr("Neu öffnen"), this);
+    m_backupMenu = new QMenu(tr("Datensicherung"), this);
+    m_backupMenu->addAction(m_backup);
+    m_backupMenu->addAction(m_restore);
+    rebuildFileMenu();
+
+    QMenu *edit = menuBar()->addMenu(tr("B&earbeiten"));
+    edit->addActions({m_cut, m_copy, m_paste});
+
+    QMenu *db = menuBar()->addMenu(tr("Datenbanken"));
+    db->addActions({m_dbFish, m_dbPlant, m_dbInvert, m_dbName});
+
+    m_toolsMenu = menuBar()->addMenu(tr("Tools"));
+    m_toolsMenu->addActions({m_planner, m_dueAlert, m_printSchedules});
+    m_toolsMenu->addSeparator();
+    m_toolsMenu->addActions({m_co2, m_co2Bubble, m_hardness, m_waterMix, m_matFilter});
+
+    QMenu *reports = menuBar()->addMenu(tr("Auswertungen"));
+    reports->addActions({m_expensesCurrent, m_runCostsCurrent, m_waterValues});
+    reports->addSeparator();
+    reports->addActions({m_expensesAll, m_runCostsAll});
+
+    m_windowMenu = menuBar()->addMenu(tr("&Fenster"));
+    connect(m_windowMenu, &QMenu::aboutToShow, this, &TMainForm::rebuildWindowMenu);
+    rebuildWindowMenu();
+
+    QMenu *help = menuBar()->addMenu(tr("&Hilfe"));
+    help->addAction(m_help);
+    help->addSeparator();
+    help->addAction(m_website);
+    help->addSeparator();
+    help->addAction(m_update);
+    help->addSeparator();
+    QAction *aboutEntry = help->addAction(tr("Über Korvane"));
+    connect(aboutEntry, &QAction::triggered, m_about, &QAction::trigger);
+}
+
+void TMainForm::rebuildFileMenu() {
+    m_fileMenu->clear();
+    m_fileMenu->addActions({m_fileNew, m_fileOpen});
+    m_fileMenu->addMenu(m_recentMenu);
+    m_fileMenu->addSeparator();
+    // An active tank window merges its own commands into the menu.
+    if (TTankform *tank = activeTankWindow()) {
+        for (QAction *a : tank->fileMenuActions()) {
+            if (a)
+                m_fileMenu->addAction(a);
+            else
+                m_fileMenu->addSeparator();
+        }
+        m_fileMenu->addAction(m_printSettings);
+        m_fileMenu->addSeparator();
+        m_fileMenu->addAction(m_options);
+    } else {
+        m_fileMenu->addAction(m_options);
+        m_fileMenu->addAction(m_importV3);
+    }
+    m_fileMenu->addSeparator();
+    m_fileMenu->addMenu(m_backupMenu);
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(m_exit);
+}
+
+void TMainForm::rebuildRecentMenu() {
+    m_recentMenu->clear();
+    for (const QString &file : std::as_const(m_recentFiles)) {
+        QAction *a = m_recentMenu->addAction(QDir::toNativeSeparators(file));
+        connect(a, &QAction::triggered, this, [this, file] { OpenTank(file, true); });
+    }
+    m_recentMenu->setEnabled(!m_recentFiles.isEmpty());
+}
+
+void TMainForm::rebuildWindowMenu() {
+    m_windowMenu->clear();
+    m_windowMenu->addActions(
+        {m_cascade, m_tileHorizontal, m_tileVertical, m_minimizeAll, m_arrangeAll, m_nextWindow});
+    const auto windows = tankWindows();
+    if (!windows.isEmpty())
+        m_windowMenu->addSeparator();
+    int number = 1;
+    for (TTankform *w : windows) {
+        QAction *a = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(w->caption()));
+        a->setCheckable(true);
+        a->setChecked(w == activeTankWindow());
+        QMdiSubWindow *sub = subWindowOf(w);
+        connect(a, &QAction::triggered, this, [this, sub] { m_area->setActiveSubWindow(sub); });
+    }
+}
+
+void TMainForm::createToolBar() {
+    QToolBar *bar = addToolBar(tr("Werkzeugleiste"));
+    bar->setObjectName(QStringLiteral("MainToolBar"));
+    bar->setIconSize(QSize(18, 18));
+    bar->addActions({m_fileNew, m_fileOpen, m_fileSave});
+    bar->addSeparator();
+    bar->addActions({m_cut, m_copy, m_paste});
+    bar->addSeparator();
+    bar->addActions({m_dbFish, m_dbPlant, m_dbInvert, m_dbName});
+    bar->addSeparator();
+    bar->addActions({m_planner, m_dueAlert, m_options, m_help});
+    bar->addSeparator();
+    bar->addActions({m_cascade, m_tileHorizontal, m_tileVertical});
+    bar->addSeparator();
+    m_windowBox = new WindowSelector(this);
+    m_windowBox->setToolTip(tr("Fensterauswahl"));
+    bar->addWidget(m_windowBox);
+    connect(m_windowBox, &QComboBox::activated, this,
+            [this](int index) { selectWindowByCaption(m_windowBox->itemText(index)); });
+    bar->addAction(m_nextWindow);
+}
+
+void TMainForm::createStatusBar() {
+    m_statusFree = new QLabel(this);
+    m_statusFree->setMinimumWidth(400);
+    m_clock = new QLabel(this);
+    m_clock->setMinimumWidth(100);
+    m_clock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    statusBar()->addWidget(m_statusFree, 1);
+    statusBar()->addPermanentWidget(m_clock);
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setInterval(1000);
+    auto tick = [this] {
+        m_clock->setText(QLocale::system().toString(QDateTime::currentDateTime(),
+                                                    QLocale::ShortFormat) +
+                         QStringLiteral("       "));
+    };
+    connect(m_clockTimer, &QTimer::timeout, this, tick);
+    tick();
+    m_clockTimer->start();
+}
+
+QList<TTankform *> TMainForm::tankWindows() const {
+    // Activation history runs from the least to the most recently active.
+    QList<TTankform *> result;
+    const auto subs = m_area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = subs.crbegin(); it != subs.crend(); ++it) {
+        if (auto *w = qobject_cast<TTankform *>((*it)->widget()))
+            result << w;
+    }
+    return result;
+}
+
+TTankform *TMainForm::activeTankWindow() const {
+    QMdiSubWindow *sub = m_area->activeSubWindow();
+    if (!sub) {
+        const auto windows = tankWindows();
+        return windows.isEmpty() ? nullptr : windows.first();
+    }
+    return qobject_cast<TTankform *>(sub->widget());
+}
+
+QMdiSubWindow *TMainForm::subWindowOf(TTankform *window) const {
+    for (auto *sub : m_area->subWindowList()) {
+        if (sub->widget() == window)
+            return sub;
+    }
+    return nullptr;
+}
+
+void TMainForm::updateCommandStates() {
+    const int count = tankWindowCount();
+    m_nextWindow->setEnabled(count > 1);
+    if (TTankform *active = activeTankWindow())
+        m_fileSave->setEnabled(active->isModified());
+    else if (count == 0)
+        m_fileSave->setEnabled(false);
+}
+
+void TMainForm::tankWindowChanged(TTankform *window) {
+    if (QMdiSubWindow *sub = subWindowOf(window))
+        sub->setWindowTitle(window->caption());
+    if (window == activeTankWindow())
+        m_windowBox->setEditText(window->caption());
+    updateCommandStates();
+}
+
+void TMainForm::tankWindowClosing(TTankform *window) {
+    // The selector shows the window that follows the closing one.
+    QList<TTankform *> windows = tankWindows();
+    if (windows.size() < 2) {
+        m_windowBox->setEditText(QString());
+    } else {
+        const auto pos = windows.indexOf(window);
+        m_windowBox->setEditText(windows.at((pos + 1) % windows.size())->caption());
+    }
+    QTimer::singleShot(0, this, [this] {
+        rebuildFileMenu();
+        updateCommandStates();
+    });
+}
+
+void TMainForm::refillWindowSelector() {
+    m_windowBox->clear();
+    for (auto *w : tankWindows())
+        m_windowBox->addItem(w->caption());
+}
+
+void TMainForm::selectWindowByCaption(const QString &caption) {
+    for (TTankform *w : tankWindows()) {
+        if (w->caption() == caption)
+            m_area->setActiveSubWindow(subWindowOf(w));
+    }
+}
+
+void TMainForm::Nextwindow() {
+    const QList<TTankform *> windows = tankWindows();
+    if (windows.size() <= 1)
+        return;
+    const auto active = windows.indexOf(activeTankWindow());
+    TTankform *target = windows.at(active <= 0 ? windows.size() - 1 : active - 1);
+    m_windowBox->setEditText(target->caption());
+    m_area->setActiveSubWindow(subWindowOf(target));
+}
+
+void TMainForm::addRecentFile(const QString &fileName) {
+    for (qsizetype i = m_recentFiles.size() - 1; i >= 0; --i) {
+        if (sameFile(m_recentFiles.at(i), fileName))
+            m_recentFiles.removeAt(i);
+    }
+    m_recentFiles.prepend(fileName);
+    while (m_recentFiles.size() > MaxRecentFiles)
+        m_recentFiles.removeLast();
+    auto ini = iniFile();
+    ini->remove(QStringLiteral("MRULIST"));
+    ini->beginGroup(QStringLiteral("MRULIST"));
+    for (int i = 0; i < m_recentFiles.size(); ++i)
+        ini->setValue(QStringLiteral("File%1").arg(i), m_recentFiles.at(i));
+    ini->endGroup();
+    rebuildRecentMenu();
+}
+
+TTankform *TMainForm::OpenTank(const QString &fileName, bool open) {
+    if (open) {
+        for (TTankform *w : tankWindows()) {
+            if (!w->filePath().isEmpty() && sameFile(w->filePath(), fileName)) {
+                userDialogs().inform(tr("Diese Datei ist bereits geöffnet"));
+                return nullptr;
+            }
+        }
+        if (!QFileInfo(fileName).isFile()) {
+            userDialogs().inform(tr("Diese Datei existiert nicht"));
+            return nullptr;
+        }
+    }
+
+    auto *window = new TTankform(this);
+    if (open) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool loaded = window->openDocument(fileName);
+        QApplication::restoreOverrideCursor();
+        if (!loaded) {
+            delete window;
+            return nullptr;
+        }
+    } else {
+        window->newDocument(fileName);
+    }
+
+    QMdiSubWindow *sub = m_area->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(window->caption());
+    sub->setWindowIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    connect(window, &TTankform::stateChanged, this, [this, window] { tankWindowChanged(window); });
+    connect(sub, &QObject::destroyed, this, [this] {
+        rebuildFileMenu();
+        updateCommandStates();
+    });
+    sub->resize(qMax(600, m_area->width() * 3 / 4), qMax(450, m_area->height() * 3 / 4));
+    sub->show();
+    m_area->setActiveSubWindow(sub);
+    if (open)
+        addRecentFile(fileName);
+    m_windowBox->setEditText(window->caption());
+    rebuildFileMenu();
+    updateCommandStates();
+    return window;
+}
+
+void TMainForm::newTankCommand() {
+    OpenTank(QStringLiteral("UNBENANNT%1").arg(tankWindowCount() + 1), false);
+}
+
+void TMainForm::openFileCommand() {
+    const auto choice = FileDialogs::open(this, tr("Aquarium Öffnen"), QString(),
+                                          {tr("Korvane Aquariumdatei (*.kvn)")});
+    if (!choice.fileName.isEmpty())
+        OpenTank(choice.fileName, true);
+}
+
+void TMainForm::saveActiveCommand() {
+    if (TTankform *w = activeTankWindow())
+        w->SaveTank(false);
+}
+
+void TMainForm::printSetupCommand() {
+    QPrinter printer;
+    QPageSetupDialog dialog(&printer, this);
+    dialog.exec();
+}
+
+void TMainForm::clipboardCommand(const char *slot) {
+    if (QWidget *focus = QApplication::focusWidget())
+        QMetaObject::invokeMethod(focus, slot);
+}
+
+void TMainForm::tileWindows(Qt::Orientation orientation) {
+    QList<QMdiSubWindow *> subs;
+    for (auto *sub : m_area->subWindowList()) {
+        if (!sub->isMinimized())
+            subs << sub;
+    }
+    if (subs.isEmpty())
+        return;
+    const QRect area = m_area->viewport()->rect();
+    const int n = static_cast<int>(subs.size());
+    for (int i = 0; i < n; ++i) {
+        subs[i]->showNormal();
+        if (orientation == Qt::Horizontal) {
+            const int h = area.height() / n;
+            subs[i]->setGeometry(0, i * h, area.width(), h);
+        } else {
+            const int w = area.width() / n;
+            subs[i]->setGeometry(i * w, 0, w, area.height());
+        }
+    }
+}
+
+void TMainForm::showAbout() {
+    QDialog box(this);
+    box.setWindowTitle(tr("Über Korvane"));
+    auto *layout = new QVBoxLayout(&box);
+    auto *top = new QHBoxLayout;
+    auto *picture = new QLabel(&box);
+    picture->setPixmap(windowIcon().isNull()
+                           ? style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(64)
+                           : windowIcon().pixmap(64));
+    top->addWidget(picture, 0, Qt::AlignTop);
+    const auto &v = platform::versionInfo();
+    auto *texts = new QVBoxLayout;
+    auto *name = new QLabel(QStringLiteral("<b>Korvane 4</b>"), &box);
+    auto *version = new QLabel(QStringLiteral("Version: %1.%2%3 \u2022 Build %4 ")
+                                   .arg(v.major)
+                                   .arg(v.minor)
+                                   .arg(v.release)
+                                   .arg(v.text()),
+                               &box);
+    auto *copyright = new QLabel(v.copyright, &box);
+    texts->addWidget(name);
+    texts->addWidget(version);
+    texts->addWidget(copyright);
+    top->addLayout(texts, 1);
+    layout->addLayout(top);
+    auto *buttons = new QDialogButtonBox(&box);
+    QPushButton *ok = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    layout->addWidget(buttons);
+    box.exec();
+}
+
+void TMainForm::addTips() {
+    // Tips are German pages; other languages have none.
+    if (processValues().Language != 0)
+        return;
+    QFile file(processValues().ProgramFolder + QStringLiteral("tips/tips.cfg"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    bool separatorAdded = false;
+    for (int i = 0; i + 1 < lines.size(); i += 2) {
+        const QString caption = lines.at(i).trimmed();
+        const QString name = lines.at(i + 1).trimmed();
+        const QString page = processValues().ProgramFolder + QStringLiteral("tips/%1/%1.htm").arg(name);
+        if (name.isEmpty() || !QFileInfo::exists(page))
+            continue;
+        if (!separatorAdded) {
+            m_toolsMenu->addSeparator();
+            separatorAdded = true;
+        }
+        QAction *a = m_toolsMenu->addAction(caption);
+        a->setStatusTip(name);
+        connect(a, &QAction::triggered, this, [page] {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+        });
+    }
+}
+
+void TMainForm::startUp(const QStringList &arguments) {
+    for (const QString &argument : arguments) {
+        const QString lower = argument.toLower();
+        if (lower == QLatin1String("-t") || lower == QLatin1String("-s")) {
+            // The due-appointment alert is not available yet; "-t" still ends
+            // the program once control returns to the event loop.
+            if (lower == QLatin1String("-t"))
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        } else if (QFileInfo(argument).isFile()) {
+            OpenTank(QFileInfo(argument).absoluteFilePath(), true);
+        }
+    }
+    reopenLastFiles();
+}
+
+void TMainForm::reopenLastFiles() {
+    if (!QFileInfo::exists(processValues().IniFolder + QStringLiteral("korvane.ini")))
+        return;
+    auto ini = iniFile();
+    const int number = ini->value(QStringLiteral("LastFiles/Number"), 0).toInt();
+    QStringList files;
+    for (int i = 0; i < number; ++i)
+        files << ini->value(QStringLiteral("LastFiles/File%1").arg(i)).toString();
+    ini.reset();
+    // From the last to the first, so the window that was active ends on top.
+    for (int i = number - 1; i >= 0; --i) {
+        const QString &file = files.at(i);
+        if (!file.isEmpty() && QFileInfo(file).isFile())
+            OpenTank(file, true);
+    }
+}
+
+void TMainForm::writeLastFiles() {
+    auto ini = iniFile();
+    ini->remove(QStringLiteral("LastFiles"));
+    const auto windows = tankWindows();
+    ini->setValue(QStringLiteral("LastFiles/Number"), windows.size());
+    for (int i = 0; i < windows.size(); ++i)
+        ini->setValue(QStringLiteral("LastFiles/File%1").arg(i), windows.at(i)->filePath());
+    ini->sync();
+}
+
+void TMainForm::restoreFormState() {
+    auto ini = iniFile();
+    const QByteArray geometry = ini->value(QStringLiteral("Mainform/Geometry")).toByteArray();
+    if (geometry.isEmpty() || !restoreGeometry(geometry))
+        resize(1024, 720);
+    restoreState(ini->value(QStringLiteral("Mainform/State")).toByteArray());
+}
+
+void TMainForm::saveFormState() {
+    auto ini = iniFile();
+    ini->setValue(QStringLiteral("Mainform/Geometry"), saveGeometry());
+    ini->setValue(QStringLiteral("Mainform/State"), saveState());
+}
+
+void TMainForm::closeEvent(QCloseEvent *event) {
+    // Every tank window asks about its unsaved changes first; one refusal
+    // keeps the program open.
+    const auto windows = tankWindows();
+    for (TTankform *w : windows) {
+        if (!w->closeRequest()) {
+            event->ignore();
+            return;
+        }
+    }
+    writeLastFiles();
+    saveFormState();
+    for (TTankform *w : windows) {
+        if (QMdiSubWindow *sub = subWindowOf(w))
+            delete sub;
+    }
+    event->accept();
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,62 @@
+#include "app/unitchoice.h"
+
+#include "app/processvalues.h"
+#include "settings/appsettings.h"
+#include "settings/settings.h"
+
+#include <QSettings>
+
+namespace korvane {
+
+namespace {
+
+QString iniFileName() { return processValues().IniFolder + QStringLiteral("korvane.ini"); }
+
+const QString unitsKey = QStringLiteral("INTERNATIONALSETTINGS/UNITS");
+
+} // namespace
+
+bool unitChoicePending() {
+    return !QSettings(iniFileName(), QSettings::IniFormat).value(unitsKey, false).toBool();
+}
+
+void applyUnitChoice(TSettings &settings, UnitSystem choice) {
+    switch (choice) {
+    case UnitSystem::Imperial:
+        settings.LengthUnit = 1;
+        settings.VolUnit = 2;
+        settings.TempUnit = 1;
+        settings.HardnessUnit = 0;
+        break;
+    case UnitSystem::US:
+        settings.LengthUnit = 1;
+        settings.VolUnit = 1;
+        settings.TempUnit = 1;
+        settings.HardnessUnit = 0;
+        break;
+    case UnitSystem::Metric:
+        break;
+    }
+    settings.UpdateUnitTexts();
+    // Slot 100 is the computed CO2 value; its caption is not the user's.
+    for (int i = 0; i < MeasurementSlotCount - 1; ++i) {
+        auto &definition = settings.MSettings[static_cast<std::size_t>(i)];
+        if (definition.kind == 1)
+            definition.UnitCaption = settings.TempUnitText;
+        else if (definition.kind == 2)
+            definition.UnitCaption = settings.KHUnitText;
+        else if (definition.kind == 3)
+            definition.UnitCaption = settings.GHUnitText;
+    }
+}
+
+bool completeUnitChoice(UnitSystem choice) {
+    applyUnitChoice(AppSettings(), choice);
+    const bool saved = AppSettings().SaveToFile(processValues().SettingsFileName);
+    QSettings ini(iniFileName(), QSettings::IniFormat);
+    ini.setValue(unitsKey, true);
+    ini.sync();
+    return saved;
+}
+
+} // namespace korvane

@@ -1,0 +1,323 @@
+#include "tankwindow/ui/tankform.h"
+
+#include "app/ui/filedialogs.h"
+#include "app/ui/mainform.h"
+#include "common/daynumber.h"
+#include "common/userdialogs.h"
+#include "document/tank.h"
+#include "settings/appsettings.h"
+#include "tankwindow/ui/templateview.h"
+#include "tankwindow/ui/zoomform.h"
+#include "tankwindow/viewhandlers.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace korvane::ui {
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("Korvane", text); }
+
+bool closeGrantedFlag = false;
+
+// Smallest widths of the left panels (stock, events, statistics, costs) and
+// of the event list's columns when they are put back from a file.
+constexpr std::array<int, 4> MinPanelWidths = {100, 100, 100, 350};
+constexpr std::array<int, 3> MinEventColumnWidths = {70, 70, 150};
+
+} // namespace
+
+TTankform::TTankform(TMainForm *mainForm)
+    : QWidget(nullptr), m_mainForm(mainForm), m_tank(std::make_unique<TTank>()) {
+    m_tank->Useappsettings = true;
+    createActions();
+    createPages();
+    setWindowTitle(m_tank->Name);
+}
+
+TTankform::~TTankform() = default;
+
+bool TTankform::closeGranted() { return closeGrantedFlag; }
+
+void TTankform::createActions() {
+    m_save = new QAction(tr("Aquarium &Speichern"), this);
+    m_saveAs = new QAction(tr("Aquarium speichern &als.."), this);
+    m_close = new QAction(tr("Aquarium Sch&ließen"), this);
+    m_print = new QAction(tr("Aquariumdaten drucken"), this);
+    // Printing needs the report module, which this program does not have yet.
+    m_print->setEnabled(false);
+    connect(m_save, &QAction::triggered, this, [this] { SaveTank(false); });
+    connect(m_saveAs, &QAction::triggered, this, [this] { SaveTank(true); });
+    connect(m_close, &QAction::triggered, this, [this] {
+        if (parentWidget())
+            parentWidget()->close();
+        else
+            close();
+    });
+}
+
+QList<QAction *> TTankform::fileMenuActions() const {
+    return {m_save, m_saveAs, m_close, nullptr, m_print};
+}
+
+void TTankform::createPages() {
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pages = new QTabWidget(this);
+    layout->addWidget(m_pages);
+
+    // Page "Aquariumdaten": the tank data view.
+    auto *tankPage = new QWidget(m_pages);
+    auto *tankLayout = new QVBoxLayout(tankPage);
+    m_separateSettingsNotice =
+        new QLabel(tr("  Dieses Aquarium verwendet getrennte Einstellungen!"), tankPage);
+    m_separateSettingsNotice->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
+    m_separateSettingsNotice->hide();
+    tankLayout->addWidget(m_separateSettingsNotice);
+    m_tankView = new TemplateView(tankPage);
+    tankLayout->addWidget(m_tankView, 1);
+    auto *tankButtons = new QHBoxLayout;
+    auto *editTank = new QPushButton(tr("Aquariumdaten bearbeiten"), tankPage);
+    auto *printTank = new QPushButton(tr("Drucken"), tankPage);
+    auto *helpTank = new QPushButton(tr("Hilfe"), tankPage);
+    // The tank data dialog, the report module and the help pages come later.
+    for (auto *b : {editTank, printTank, helpTank})
+        b->setEnabled(false);
+    tankButtons->addWidget(editTank);
+    tankButtons->addWidget(printTank);
+    tankButtons->addStretch(1);
+    tankButtons->addWidget(helpTank);
+    tankLayout->addLayout(tankButtons);
+    connect(m_tankView, &TemplateView::clicked, this, [] {
+        if (auto *zoom = TZoomForm::instance())
+            zoom->hide();
+    });
+
+    // Page "Notizen": a free text memo.
+    auto *notesPage = new QWidget(m_pages);
+    auto *notesLayout = new QVBoxLayout(notesPage);
+    m_notes = new QPlainTextEdit(notesPage);
+    notesLayout->addWidget(m_notes, 1);
+    auto *notesButtons = new QHBoxLayout;
+    auto *exportNotes = new QPushButton(tr("Export"), notesPage);
+    auto *printNotes = new QPushButton(tr("Drucken"), notesPage);
+    printNotes->setEnabled(false);
+    notesButtons->addWidget(exportNotes);
+    notesButtons->addWidget(printNotes);
+    notesButtons->addStretch(1);
+    notesLayout->addLayout(notesButtons);
+    connect(m_notes, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_tank->Loading)
+            setModified(true);
+    });
+    connect(exportNotes, &QPushButton::clicked, this, &TTankform::exportNotes);
+
+    const QString captions[PageCount] = {tr("Aquariumdaten"),
+                                         tr("Tiere&&Pflanzen"),
+                                         tr("Ereignisse / Messwerte"),
+                                         tr("Einnahmen / Ausgaben"),
+                                         tr("Statistik"),
+                                         tr("Termine"),
+                                         tr("Tabelle"),
+                                         tr("Notizen")};
+    for (int page = 0; page < PageCount; ++page) {
+        QWidget *widget = page == TankPage    ? tankPage
+                          : page == NotesPage ? notesPage
+                                              : new QWidget(m_pages);
+        m_pages->addTab(widget, captions[page]);
+    }
+    connect(m_pages, &QTabWidget::currentChanged, this, &TTankform::pageChanged);
+}
+
+int TTankform::currentPage() const { return m_pages->currentIndex(); }
+
+void TTankform::setCurrentPage(int page) { m_pages->setCurrentIndex(page); }
+
+void TTankform::setModified(bool modified) {
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    emit stateChanged();
+}
+
+void TTankform::setCaption(const QString &caption) {
+    setWindowTitle(caption);
+    emit stateChanged();
+}
+
+void TTankform::newDocument(const QString &caption) {
+    PrepareNewTank(*m_tank, m_tank->Name);
+    setWindowTitle(caption);
+    m_separateSettingsNotice->setVisible(!m_tank->Useappsettings);
+    setCurrentPage(TankPage);
+    ShowTankSheet();
+}
+
+bool TTankform::openDocument(const QString &fileName) {
+    auto loaded = std::make_unique<TTank>();
+    if (loaded->LoadFromFile(fileName))
+        return false;
+    m_tank = std::move(loaded);
+    putDocumentIntoWindow(fileName);
+    return true;
+}
+
+void TTankform::putDocumentIntoWindow(const QString &fileName) {
+    TTank &tank = *m_tank;
+    tank.Loading = true;
+    m_untitled = tank.Converted;
+    m_filePath = m_untitled ? QString() : fileName;
+    setWindowTitle(QFileInfo(fileName).fileName());
+    m_notes->setPlainText(tank.Notes);
+    m_separateSettingsNotice->setVisible(!tank.Useappsettings);
+
+    if (tank.StatsSettings.Enddate == 0)
+        tank.StatsSettings.Enddate = currentDayNumber();
+
+    // Widths come back with their minimums.
+    const std::array<std::int32_t *, 4> panels = {&tank.FPISplit, &tank.Eventsplit,
+                                                 &tank.StatsSplit, &tank.CostSplit};
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        m_panelWidths[i] = std::max<int>(*panels[i], MinPanelWidths[i]);
+    const std::array<std::int32_t *, 3> columns = {&tank.Ecol1width, &tank.Ecol2width,
+                                                  &tank.Ecol3width};
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        m_eventColumnWidths[i] = std::max<int>(*columns[i], MinEventColumnWidths[i]);
+
+    if (AppSettings().AlwaysStartOnTankSheet || tank.Lastpage < 0 || tank.Lastpage >= PageCount) {
+        if (currentPage() == TankPage)
+            ShowTankSheet();
+        else
+            setCurrentPage(TankPage);
+    } else if (currentPage() == tank.Lastpage) {
+        pageChanged(tank.Lastpage);
+    } else {
+        setCurrentPage(tank.Lastpage);
+    }
+    m_modified = false;
+    tank.Loading = false;
+    emit stateChanged();
+}
+
+void TTankform::pageChanged(int index) {
+    if (!m_tank->Loading)
+        setModified(true);
+    if (auto *zoom = TZoomForm::instance())
+        zoom->hide();
+    switch (index) {
+    case TankPage:
+        ShowTankSheet();
+        break;
+    case StatisticsPage:
+        m_tank->StatsSettings.Enddate = wholeDays(currentDayNumber());
+        break;
+    default:
+        break;
+    }
+}
+
+void TTankform::ShowTankSheet() {
+    m_tankView->render(QString::fromLatin1(TankTemplateFile), TTankTagHandler(*m_tank, TViewContext()));
+}
+
+void TTankform::copyViewStateToDocument() {
+    TTank &tank = *m_tank;
+    tank.Lastpage = currentPage();
+    tank.FPISplit = m_panelWidths[0];
+    tank.Eventsplit = m_panelWidths[1];
+    tank.StatsSplit = m_panelWidths[2];
+    tank.CostSplit = m_panelWidths[3];
+    tank.Ecol1width = m_eventColumnWidths[0];
+    tank.Ecol2width = m_eventColumnWidths[1];
+    tank.Ecol3width = m_eventColumnWidths[2];
+    tank.Notes = m_notes->toPlainText();
+}
+
+bool TTankform::SaveTank(bool askForName) {
+    copyViewStateToDocument();
+    QString fileName = m_filePath;
+    int format = 1;
+    if (m_untitled || askForName || m_filePath.isEmpty()) {
+        QString proposal = m_filePath;
+        if (proposal.isEmpty()) {
+            QString folder = AppSettings().SaveDialogInitialdir;
+            if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+                folder += QLatin1Char('/');
+            proposal = folder + m_tank->Name + QStringLiteral(".kvn");
+        }
+        const auto choice =
+            FileDialogs::save(this, tr("Aquariumdaten speichern"), proposal,
+                              {tr("Korvane Aquariumdatei (*.kvn)"), tr("XML-Datei (*.xml)")},
+                              QStringLiteral("kvn"));
+        if (choice.fileName.isEmpty())
+            return false;
+        fileName = choice.fileName;
+        format = choice.filterIndex;
+    }
+    if (m_tank->SaveToFile(fileName, format) != 0)
+        return false;
+    m_filePath = fileName;
+    m_untitled = false;
+    m_modified = false;
+    if (format == 1 && m_mainForm)
+        m_mainForm->addRecentFile(fileName);
+    setCaption(QFileInfo(fileName).fileName());
+    return true;
+}
+
+bool TTankform::closeRequest() {
+    closeGrantedFlag = false;
+    if (m_modified) {
+        const QString name =
+            m_tank->Name + QStringLiteral(" (") + QFileInfo(m_filePath).fileName() + QLatin1Char(')');
+        const auto answer = userDialogs().ask(
+            tr("Datei %1 wurde geändert, möchten Sie speichern?").arg(name),
+            UserDialogs::Buttons::YesNoCancel, UserDialogs::Answer::Yes);
+        if (answer == UserDialogs::Answer::Cancel)
+            return false;
+        if (answer == UserDialogs::Answer::Yes && !SaveTank(false))
+            return false;
+    }
+    closeGrantedFlag = true;
+    return true;
+}
+
+void TTankform::closeEvent(QCloseEvent *event) {
+    if (!closeRequest()) {
+        event->ignore();
+        return;
+    }
+    if (m_mainForm)
+        m_mainForm->tankWindowClosing(this);
+    event->accept();
+}
+
+void TTankform::exportNotes() {
+    const QString text = m_notes->toPlainText();
+    if (text.isEmpty())
+        return;
+    const QString proposal = (m_tank->Name.isEmpty() ? m_filePath : m_tank->Name) +
+                             QStringLiteral("_notes.txt");
+    const auto choice =
+        FileDialogs::save(this, tr("Export"), proposal, {tr("Text Datei (*.txt)")},
+                          QStringLiteral("txt"));
+    if (choice.fileName.isEmpty())
+        return;
+    QSaveFile file(choice.fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(text.toUtf8()) < 0 ||
+        (!text.endsWith(QLatin1Char('\n')) && file.write("\n") < 0) || !file.commit()) {
+        userDialogs().warn(file.errorString());
+    }
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QTextBrowser>
+#include <functional>
+
+namespace korvane {
+class TTagHandler;
+}
+
+namespace korvane::ui {
+
+// Shows the pages produced from the HTML templates. Pictures are taken from
+// the template folder; links are handed to the desktop when link opening is
+// allowed (species views).
+class TemplateView : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit TemplateView(QWidget *parent = nullptr);
+
+    // Produces the page of a template file of the current template folder.
+    // A missing template is reported and leaves the view unchanged.
+    void render(const QString &templateFile, const TTagHandler &handler);
+
+    // Pictures whose source is not a file (event symbols): the callback
+    // receives the source and returns the picture, or a null image.
+    void setSpecialImageSource(std::function<QImage(const QString &)> source);
+    void setLinksOpenedByDesktop(bool open) { m_openLinks = open; }
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    std::function<QImage(const QString &)> m_specialImages;
+    bool m_openLinks = false;
+};
+
+} // namespace korvane::ui
