@@ -1,14 +1,12 @@
 #include "tankwindow/taghandler.h"
 
 #include "common/daynumber.h"
-#include "settings/settings.h"
 
 #include <QRegularExpression>
 
 namespace korvane {
 
-TViewContext::TViewContext(const TSettings &settings)
-    : Settings(&settings), Now(currentDayNumber()), Color(systemColorText) {}
+TViewContext::TViewContext() : Now(currentDayNumber()), Color(systemColorText) {}
 
 QString TTagHandler::Text(const QString &tagName) const {
     const auto it = m_tags.constFind(tagName);

@@ -10,16 +10,13 @@
 
 namespace korvane {
 
-class TSettings;
-
-// What every view needs beside its records: the settings whose units,
-// currency and name mode apply (the document's effective settings), the
-// locale of the number texts, the moment ages are counted to, and the
-// source of the system colours.
+// What every view needs beside its document: the locale of the number texts,
+// the moment ages are counted to, and the source of the system colours.
+// Units, currency and the name mode come from the document's effective
+// settings.
 struct TViewContext {
-    explicit TViewContext(const TSettings &settings);
+    TViewContext();
 
-    const TSettings *Settings;
     QLocale Locale;
     double Now; // day number
     std::function<QString(SystemColor)> Color;
