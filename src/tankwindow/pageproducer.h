@@ -9,8 +9,10 @@ namespace korvane {
 
 class TTagHandler;
 
-// The text that takes the place of a tag without a value.
-inline constexpr const char *EmptyTagText = "&nbsp";
+// The text that takes the place of a tag without a value: a non-breaking
+// space, written as a complete entity because the HTML view shows an entity
+// without its semicolon as plain text.
+inline constexpr const char *EmptyTagText = "&nbsp;";
 
 // Answers the text of one tag by its name; an empty text means "no value".
 using TagTextFunction = std::function<QString(const QString &tagName)>;
@@ -18,7 +20,7 @@ using TagTextFunction = std::function<QString(const QString &tagName)>;
 // Replaces every tag of an HTML template by the text the function gives for
 // its name. A tag is written "<#name>" or "<#name params>"; the parameters
 // (quoted values may contain ">") are ignored, and names compare exactly.
-// Tags whose text is empty become "&nbsp". An opening "<#" without a closing
+// Tags whose text is empty become EmptyTagText. An opening "<#" without a closing
 // ">" is left in the page as it is.
 QString ProducePage(const QString &templateText, const TagTextFunction &tagText);
 QString ProducePage(const QString &templateText, const TTagHandler &handler);

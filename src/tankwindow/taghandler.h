@@ -24,7 +24,7 @@ struct TViewContext {
 
 // Answers the tags of one kind of view. Each handler registers the tags it
 // knows with a function computing the text; the page producer turns unknown
-// tags and empty texts into "&nbsp".
+// tags and empty texts into a non-breaking space.
 class TTagHandler {
 public:
     virtual ~TTagHandler() = default;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace korvane;
@@ -44,7 +45,7 @@ TEST(PageProducer, ReplacesTags) {
         {"<#name width=10 caption=\"a > b\">!", "Becken 1!"},
         {"<#name\tx='>'>", "Becken 1"},
         {"<#name><#name>", "Becken 1Becken 1"},
-        {"[<#empty>]", "[&nbsp]"},
+        {"[<#empty>]", "[&nbsp;]"},
         {"[<#>]", "[?]"},
         {"<#nested>", "<#name>"},
         {"no tags at all", "no tags at all"},
@@ -64,7 +65,13 @@ TEST(PageProducer, PassesNamesExactly) {
             return QString();
         });
     EXPECT_EQ(asked, (QStringList{"Name", "NAME", "name"}));
-    EXPECT_EQ(page, QStringLiteral("&nbsp&nbsp&nbsp"));
+    EXPECT_EQ(page, QStringLiteral("&nbsp;&nbsp;&nbsp;"));
+}
+
+TEST(PageProducer, EmptyTagsShowAsBlankInTheView) {
+    QTextDocument view;
+    view.setHtml(ProducePage(QStringLiteral("<p>a<#empty>b</p>"), answer));
+    EXPECT_EQ(view.toRawText(), QStringLiteral("a\u00A0b"));
 }
 
 TEST(PageProducer, ListsTagNamesOnce) {
@@ -100,7 +107,7 @@ TEST(PageProducer, MissingTemplateIsReportedAndGivesNoPage) {
     dialogs.clear();
     writeBytes(folder + "Ttempl.htm", "<b><#name></b><#unknown>");
     EXPECT_EQ(ProduceTemplatePage(folder, "Ttempl.htm", handler),
-              QStringLiteral("<b>Becken 1</b>&nbsp"));
+              QStringLiteral("<b>Becken 1</b>&nbsp;"));
     EXPECT_TRUE(dialogs.texts().isEmpty());
 }
 

@@ -81,16 +81,19 @@ TEST_F(ViewHandlers, EmptyAndUnknownTagsAndColours) {
     TEventItem event;
     TEventTagHandler eventView(tank, event, context);
 
-    // Plain tank and event texts read "&nbsp;", empty species texts and
-    // unknown names "&nbsp".
-    EXPECT_EQ(page(tankView, "[<#name>][<#Name>][<#nosuchtag>]"), "[&nbsp;][&nbsp][&nbsp]");
-    EXPECT_EQ(page(speciesView, "[<#origin>][<#comfam>]"), "[&nbsp][&nbsp]");
+    // Plain tank and event texts are given as "&nbsp;" by the handler, empty
+    // species texts and unknown names become the same blank in the page.
+    EXPECT_EQ(tankView.Text("name"), "&nbsp;");
+    EXPECT_EQ(speciesView.Text("origin"), "");
+    EXPECT_EQ(tankView.Text("nosuchtag"), "");
+    EXPECT_EQ(page(tankView, "[<#name>][<#Name>][<#nosuchtag>]"), "[&nbsp;][&nbsp;][&nbsp;]");
+    EXPECT_EQ(page(speciesView, "[<#origin>][<#comfam>]"), "[&nbsp;][&nbsp;]");
     EXPECT_EQ(page(eventView, "[<#eventname>][<#comments>]"), "[&nbsp;][&nbsp;]");
 
     const QString colours = "<#tccolor>|<#thcolor>|<#thtcolor>|<#thhcolor>|<#thhtcolor>";
     EXPECT_EQ(page(tankView, colours), "#FFFFFE|#F0F0F0|#000001|#3399FF|#FFFFFF");
     EXPECT_EQ(page(speciesView, colours), "#FFFFFE|#F0F0F0|#000001|#3399FF|#FFFFFF");
-    EXPECT_EQ(page(eventView, colours), "#FFFFFE|#F0F0F0|#000001|&nbsp|&nbsp");
+    EXPECT_EQ(page(eventView, colours), "#FFFFFE|#F0F0F0|#000001|&nbsp;|&nbsp;");
 }
 
 TEST_F(ViewHandlers, TankDataInDisplayUnits) {
@@ -421,7 +424,7 @@ TEST_F(ViewHandlers, StockEntry) {
         EXPECT_EQ(view.Text(c.tag), QString::fromUtf8(c.text)) << c.tag;
 
     stock.Breedstatus = 6;
-    EXPECT_EQ(page(view, "<#breedstatus>"), "&nbsp");
+    EXPECT_EQ(page(view, "<#breedstatus>"), "&nbsp;");
 
     TFPIItem &plant = addSpecies(tank.Plantdata, "Vallisneria spiralis", 1);
     TStockListItem &p = plant.StockList.Add();
