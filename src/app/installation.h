@@ -22,7 +22,8 @@ bool writeAccessTest();
 // language, the measurement kind names in that language, and IniFolder after
 // moving a "korvane.ini" left in the program folder into the data folder.
 // Starts from German; calling it again starts over (a pack loaded by an
-// earlier call is removed first).
+// earlier call is removed first). Runs after the application object exists,
+// since the pack is installed into it.
 void setupPaths();
 
 // The display names of the 16 built-in measurement kinds in the current

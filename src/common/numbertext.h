@@ -8,7 +8,7 @@ namespace korvane {
 // Fixed-point text with the given number of decimals and at most 8
 // significant digits, with the decimal separator of the locale and no group
 // separators: numberText(3.14159, 2) is "3,14" in a German locale,
-// numberText(1234.56789, 5) is "1234,5679" followed by a padding "0".
+// numberText(1234.56789, 5) is "1234,56790" (eight digits, then zeros).
 // Rounding is to the nearest, halves away from zero on the exact value.
 // Values of 10^8 and more (after rounding) are written in scientific form
 // with up to 8 significant digits ("1,2345679E8"). A value that rounds to
