@@ -6,6 +6,8 @@ namespace korvane {
 
 TSchedule::TSchedule() = default;
 TSchedule::~TSchedule() = default;
+TSchedule::TSchedule(TSchedule &&) noexcept = default;
+TSchedule &TSchedule::operator=(TSchedule &&) noexcept = default;
 
 TScheduleitem &TSchedule::Add(std::unique_ptr<TScheduleitem> item) {
     m_items.push_back(std::move(item));

@@ -50,6 +50,8 @@ public:
     ~TSchedule();
     TSchedule(const TSchedule &) = delete;
     TSchedule &operator=(const TSchedule &) = delete;
+    TSchedule(TSchedule &&) noexcept;
+    TSchedule &operator=(TSchedule &&) noexcept;
 
     int Count() const { return static_cast<int>(m_items.size()); }
     TScheduleitem &Items(int index) { return *m_items.at(static_cast<std::size_t>(index)); }
