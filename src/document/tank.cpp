@@ -30,6 +30,18 @@ QString formatMessage() {
     return tr("Unbekanntes Datei-Format oder beschädigte Datei!");
 }
 
+TankReadTest &readTest() {
+    static TankReadTest test;
+    return test;
+}
+
+bool runReadTest(const QString &fileName) {
+    if (readTest())
+        return readTest()(fileName);
+    TTank check;
+    return !check.LoadFromFile(fileName);
+}
+
 } // namespace
 
 QString SaveFailedMessage(const QString &backupName, const QString &fileName) {
@@ -39,6 +51,10 @@ QString SaveFailedMessage(const QString &backupName, const QString &fileName) {
               "sollten in der Originaldatei \r\n\r\n<< %2 >>\r\n\r\nvorhanden sein.\r\nBitte "
               "lesen Sie auch die Log-Datei \"savelog.txt\" im Korvane-Ordner")
         .arg(backupName, fileName);
+}
+
+void SetTankReadTest(TankReadTest test) {
+    readTest() = std::move(test);
 }
 
 TTank::TTank() : Name(tr("UNBENANNT")), Date(currentDayNumber()) {}
@@ -263,8 +279,7 @@ int TTank::SaveToFile(const QString &fileName, int format) {
     if (written && !xml) {
         say(QStringLiteral("Check saved data.."));
         try {
-            TTank check;
-            passed = !check.LoadFromFile(writer.TempFileName());
+            passed = runReadTest(writer.TempFileName());
         } catch (const std::exception &) {
             passed = false;
         }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace korvane {
 
@@ -124,6 +125,13 @@ public:
 private:
     void PlaceStockEvent(std::unique_ptr<TUsereventItem> userEvent, const TFPIItem &species);
 };
+
+// The check a save runs on the file it has just written, before that file
+// replaces the previous one: true when the file reads back as an aquarium.
+// By default a new document loads the file; a replacement (for tests) is
+// installed here, an empty function restores the default.
+using TankReadTest = std::function<bool(const QString &fileName)>;
+void SetTankReadTest(TankReadTest test);
 
 // The message shown when a save failed and the previous file was kept; the
 // first placeholder is the backup copy, the second the file.

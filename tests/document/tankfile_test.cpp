@@ -1,0 +1,580 @@
+#include "common/windows1252.h"
+#include "document/version3.h"
+#include "documenttesting.h"
+#include "storage/bexattributes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <sys/resource.h>
+
+namespace korvane::test {
+namespace {
+
+QByteArray fileBytes(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// A picture that JPEG cannot squeeze much, so the file grows large.
+QByteArray noisyJpeg(int size) {
+    QImage image(size, size, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            image.setPixel(x, y, random.generate());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 95);
+    return bytes;
+}
+
+TImageItem &addPicture(TKVNImageList &list, const QString &name, QColor colour, int index = 0) {
+    TImageItem &picture = list.Add();
+    picture.Date = 45001.25;
+    picture.Name = name;
+    picture.FileName = "/bilder/" + name + ".jpg";
+    picture.Description = "Beschreibung " + name;
+    picture.ImageIndex = index;
+    picture.Jpeg = jpegBytes(colour);
+    return picture;
+}
+
+void fillSpecies(TFPIItem &s, const QString &name, int kind) {
+    s.Kind = kind;
+    s.LatName = name + " latinus";
+    s.ComName = name + " Bärbling";
+    s.LatFam = "Cyprinidae";
+    s.ComFam = "Karpfenfische";
+    s.DbKind = "FDB";
+    s.ContriFName = "Anna";
+    s.ContriLName = "Öhler";
+    s.ContriCity = "Köln";
+    s.ContriEmail = "anna@example.org";
+    s.wrTOP = s.kpPAIR = s.pkGROUP = s.ppFRONT = true;
+    s.MinTankLength = 80;
+    s.MinTankHeight = 40;
+    s.DiffLevel = 2;
+    s.SpeciesLength = 4.5f;
+    s.Origin = "Südostasien";
+    s.Sex = "Weibchen fülliger";
+    s.Food = "Flocken";
+    s.Breed = "Freilaicher";
+    s.Social = "friedlich";
+    s.Keep = "Gruppe ab 10";
+    s.Comments = "Zeile 1\r\nZeile 2";
+    s.URLDATA[0] = {"Seite", "http://example.org/" + name};
+    s.LITDATA[0] = {"Buch", "S. 42"};
+    s.wvKEEP[0] = {6.5L, 7.5L, 0};
+    s.wvKEEP[1] = {22, 26, 1};
+    s.wvBREED[4] = {100, 200, 14};
+    addPicture(s.Imagelist, name, Qt::darkGreen);
+    TStockListItem &stock = s.StockList.Add();
+    stock.Date = 44900;
+    stock.Comments = "erste Lieferung";
+    stock.Origin = "Händler";
+    stock.Breedstatus = 1;
+    stock.Plantstatus = 3;
+    stock.pQty = 1;
+    stock.pPrice = 2.5;
+    stock.pLength = 12;
+    stock.mQty = 2;
+    stock.mAge = 90;
+    stock.mPrice = 3.2;
+    stock.mLength = 3.5;
+    stock.fQty = 3;
+    stock.fAge = 95;
+    stock.fPrice = 3.3;
+    stock.fLength = 4;
+    stock.jQty = 4;
+    stock.jAge = 10;
+    stock.jPrice = 0.75;
+    stock.jLength = 1.25;
+}
+
+// A document in which every field and every list holds something other
+// than its creation value.
+void fillDocument(TTank &t) {
+    t.Useappsettings = false;
+    t.Calcschedules = false;
+    t.Name = "Wohnzimmerbecken äöü";
+    t.Number = 7;
+    t.Date = 44000.5;
+    t.Width = 120.5L;
+    t.Height = 50;
+    t.Depth = 45.25L;
+    t.Volume = 271.125L;
+    t.LastImageIndex = 105;
+    t.Waterchange = 10;
+    t.WC_schedbase = 1;
+    t.Filter_schedbase = 2;
+    t.Pump_schedbase = 1;
+    t.AddApp_schedbase = 1;
+    t.ROAvailable = true;
+    t.ROCalcWaterUsage = false;
+    t.ROValue = 3.5;
+    t.ROAmount = 12.5;
+    t.Notes = "Notizen\r\nmit Umlauten: ß";
+    t.Lastpage = 3;
+    t.FPISplit = 101;
+    t.Eventsplit = 102;
+    t.StatsSplit = 103;
+    t.CostSplit = 351;
+    t.Ecol1width = 71;
+    t.Ecol2width = 72;
+    t.Ecol3width = 73;
+    for (int k = 0; k < TankTargetKindCount; ++k)
+        t.WaterValues[static_cast<std::size_t>(k)] = {k + 0.5L, k + 10.25L, 0};
+    addPicture(t.Imagelist, "Becken", Qt::blue);
+    addPicture(t.EventImages, "Symbol", Qt::yellow, 101);
+    int n = 0;
+    for (TAppliance *group : {&t.Filters, &t.Pumps, &t.Lights, &t.Heaters, &t.AddAppliances}) {
+        TApplianceitem &a = group->Add();
+        a.Date = 44100 + n;
+        a.Name = QStringLiteral("Gerät %1").arg(n);
+        a.Kind = "Außenfilter";
+        a.Power = 600.5;
+        a.EPower = 12.5;
+        a.Ontime = 24;
+        a.Change = 30 + n;
+        a.Qty = 1 + n;
+        a.Schedule = true;
+        a.Idx = n++;
+    }
+    fillSpecies(t.Fishdata.Add(), "Danio", 0);
+    fillSpecies(t.Plantdata.Add(), "Cabomba", 1);
+    fillSpecies(t.Invertdata.Add(), "Neocaridina", 2);
+    for (int e = 0; e < 3; ++e) {
+        TEventItem &event = t.Eventdata.Add();
+        event.Kind = e;
+        event.Date = 44500 + e;
+        event.Time = 0.75;
+        event.Name = QStringLiteral("Eintrag %1").arg(e);
+        event.Remark = "Bemerkung";
+        for (int i = 0; i < EventValueCount; i += 7)
+            event.Values[static_cast<std::size_t>(i)] = i / 3.0L + e;
+        TUsereventItem &u = event.UserEvents.Add();
+        u.Value = 50.0L / 3;
+        u.Caption = "Wasserwechsel";
+        u.ShortCaption = "WW";
+        u.UnitCaption = "l";
+        u.Comment = "halbes Becken";
+        u.Latname = "Danio rerio";
+        u.Comname = "Zebrabärbling";
+        u.ShowInStats = true;
+        u.HasValue = true;
+        u.EventIndex = 0;
+        u.EventImageIndex = 3;
+        u.Soldamount = 9.95;
+        u.Filternumber = 1;
+        u.Wateramount = 100.5L;
+        u.ROWateramount = 25.25L;
+        addPicture(event.Imagelist, "Ereignis", Qt::cyan);
+    }
+    TCostItem &income = t.Incomedata.Add();
+    income.Date = 44600;
+    income.Amount = 10.0L / 3;
+    income.Text = "Verkauf";
+    income.AccountCaption = "Fische";
+    income.AccountIndex = 0;
+    TCostItem &expense = t.Expensedata.Add();
+    expense.Date = 44601;
+    expense.Amount = 59.99L;
+    expense.Text = "Filter";
+    expense.AccountCaption = "Technik";
+    expense.AccountIndex = -1;
+    TScheduleitem &appointment = t.Scheduledata.Add();
+    appointment.Kind = 1;
+    appointment.Date = 44700;
+    appointment.Caption = "Dünger";
+    appointment.Text = "wöchentlich";
+    appointment.Tankfile = "/becken.kvn";
+    appointment.Tankname = "Becken";
+    appointment.StartDate = 44700;
+    appointment.EndDate = NoEndDate;
+    appointment.FCount = 7;
+    t.StatsSettings.ShowEvents = true;
+    t.StatsSettings.ShowMNumbers = true;
+    t.StatsSettings.Startdate = 44000;
+    t.StatsSettings.Enddate = 44800;
+    t.StatsSettings.ZoomPos = 4;
+    t.StatsSettings.ChecklistData.fill(true);
+    t.StatsSettings.ChecklistData[5] = false;
+    t.StatsSettings.ChecklistData[100] = false; // never read back: keeps its creation value
+    TSettings &s = t.BackupSettings;
+    s.Currency = "€";
+    s.UseSystemCurrency = false;
+    s.TempUnit = 1;
+    s.PreviewDays = 5;
+    s.EventimagesIndex = 105;
+    s.MSettings[0] = {0, "pH-Wert", "pH", "", 6.5L, 7.5L, 0x0000FF};
+    s.ESettings->Add().Caption = "Wasserwechsel";
+    s.CostAccounts->Add().Caption = "Fische";
+    addPicture(*s.Imagelist, "Eigenes Symbol", Qt::magenta, 101);
+    s.Paths << "/aquarien";
+}
+
+// Field-by-field comparison of two documents.
+void expectSameDocument(const TTank &a, const TTank &b) {
+    EXPECT_EQ(a.Useappsettings, b.Useappsettings);
+    EXPECT_EQ(a.Calcschedules, b.Calcschedules);
+    EXPECT_EQ(a.Name, b.Name);
+    EXPECT_EQ(a.Number, b.Number);
+    EXPECT_EQ(a.Date, b.Date);
+    EXPECT_EQ(a.Width, b.Width);
+    EXPECT_EQ(a.Height, b.Height);
+    EXPECT_EQ(a.Depth, b.Depth);
+    EXPECT_EQ(a.Volume, b.Volume);
+    EXPECT_EQ(a.LastImageIndex, b.LastImageIndex);
+    EXPECT_EQ(a.Waterchange, b.Waterchange);
+    EXPECT_EQ(a.WC_schedbase, b.WC_schedbase);
+    EXPECT_EQ(a.Filter_schedbase, b.Filter_schedbase);
+    EXPECT_EQ(a.Pump_schedbase, b.Pump_schedbase);
+    EXPECT_EQ(a.AddApp_schedbase, b.AddApp_schedbase);
+    EXPECT_EQ(a.ROAvailable, b.ROAvailable);
+    EXPECT_EQ(a.ROCalcWaterUsage, b.ROCalcWaterUsage);
+    EXPECT_EQ(a.ROValue, b.ROValue);
+    EXPECT_EQ(a.ROAmount, b.ROAmount);
+    EXPECT_EQ(a.Notes, b.Notes);
+    EXPECT_EQ(a.Lastpage, b.Lastpage);
+    EXPECT_EQ(a.FPISplit, b.FPISplit);
+    EXPECT_EQ(a.Eventsplit, b.Eventsplit);
+    EXPECT_EQ(a.StatsSplit, b.StatsSplit);
+    EXPECT_EQ(a.CostSplit, b.CostSplit);
+    EXPECT_EQ(a.Ecol1width, b.Ecol1width);
+    EXPECT_EQ(a.Ecol2width, b.Ecol2width);
+    EXPECT_EQ(a.Ecol3width, b.Ecol3width);
+    EXPECT_EQ(a.WaterValues, b.WaterValues);
+    EXPECT_TRUE(SameRecords(a.Imagelist, b.Imagelist));
+    EXPECT_TRUE(SameRecords(a.EventImages, b.EventImages));
+    EXPECT_TRUE(SameRecords(a.Filters, b.Filters));
+    EXPECT_TRUE(SameRecords(a.Pumps, b.Pumps));
+    EXPECT_TRUE(SameRecords(a.Lights, b.Lights));
+    EXPECT_TRUE(SameRecords(a.Heaters, b.Heaters));
+    EXPECT_TRUE(SameRecords(a.AddAppliances, b.AddAppliances));
+    EXPECT_TRUE(SameRecords(a.Fishdata, b.Fishdata));
+    EXPECT_TRUE(SameRecords(a.Plantdata, b.Plantdata));
+    EXPECT_TRUE(SameRecords(a.Invertdata, b.Invertdata));
+    EXPECT_TRUE(SameRecords(a.Eventdata, b.Eventdata));
+    EXPECT_TRUE(SameRecords(a.Incomedata, b.Incomedata));
+    EXPECT_TRUE(SameRecords(a.Expensedata, b.Expensedata));
+    EXPECT_EQ(storedBytes(a.Scheduledata), storedBytes(b.Scheduledata));
+    EXPECT_EQ(storedBytes(a.StatsSettings), storedBytes(b.StatsSettings));
+    EXPECT_EQ(storedBytes(a.BackupSettings), storedBytes(b.BackupSettings));
+}
+
+class TankFiles : public DocumentTest {
+protected:
+    QString tankFile(const QString &name = QStringLiteral("Becken1.kvn")) const {
+        return installation.folder() + name;
+    }
+    QString backupOf(const QString &file) const {
+        return processValues().DataFolder + QFileInfo(file).fileName() + ".bak";
+    }
+    QString saveLog() const {
+        return fromWindows1252(fileBytes(installation.folder() + "savelog.txt"));
+    }
+    QStringList leftovers() const {
+        return QDir(installation.folder()).entryList({"*.kvn.*"}, QDir::Files);
+    }
+};
+
+TEST_F(TankFiles, EveryListSurvivesSavingAndLoading) {
+    TTank original;
+    fillDocument(original);
+    const QString file = tankFile();
+
+    ASSERT_EQ(original.SaveToFile(file), 0);
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join('\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(backupOf(file)));
+    EXPECT_EQ(saveLog(), "Saving data to " + file +
+                             " ..\r\nSaving data OK..\r\nCheck saved "
+                             "data..\r\nRead test OK, data is safe\r\n");
+
+    TTank loaded;
+    ASSERT_FALSE(loaded.LoadFromFile(file));
+    expectSameDocument(original, loaded);
+    EXPECT_EQ(&loaded.Settings(), &loaded.BackupSettings);
+
+    // Saving over the file backs it up first and removes the copy afterwards.
+    loaded.Notes = "geändert";
+    ASSERT_EQ(loaded.SaveToFile(file), 0);
+    EXPECT_TRUE(saveLog().startsWith("Creating temp file...\r\nBackup data to " + backupOf(file) +
+                                     "\r\nSaving data to "));
+    EXPECT_FALSE(QFileInfo::exists(backupOf(file)));
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
+    TTank again;
+    ASSERT_FALSE(again.LoadFromFile(file));
+    EXPECT_EQ(again.Notes, "geändert");
+}
+
+TEST_F(TankFiles, XmlSaveIsWellFormedLatin1) {
+    TTank original;
+    fillDocument(original);
+    const QString file = tankFile("Becken.xml");
+    ASSERT_EQ(original.SaveToFile(file, 2), 0);
+    const QByteArray bytes = fileBytes(file);
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_TRUE(bytes.contains("encoding=\"Latin1\""));
+    EXPECT_TRUE(bytes.contains("Wohnzimmerbecken \xE4\xF6\xFC"));
+    EXPECT_FALSE(bytes.contains("\xC3\xA4"));
+
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(bytes.constData(), static_cast<std::size_t>(bytes.size()),
+                        pugi::parse_default | pugi::parse_declaration, pugi::encoding_latin1);
+    ASSERT_TRUE(parsed) << parsed.description();
+    const pugi::xml_node root = doc.child("BexBinaryStreamData");
+    EXPECT_STREQ(root.attribute("ApplicationName").value(), "KORVANE4");
+    EXPECT_FALSE(root.child("Data").child("Tags").child("Eventdata").empty());
+    EXPECT_TRUE(saveLog().endsWith("Read test OK, data is safe\r\n"));
+}
+
+TEST_F(TankFiles, NoBackupMeansNothingIsWritten) {
+    const QString file = tankFile();
+    writeBytes(file, "old content");
+    // The data folder cannot hold the backup copy (it is a plain file).
+    processValues().DataFolder = installation.folder() + "blocked/";
+    writeBytes(installation.folder() + "blocked", "a file, not a folder");
+
+    TTank tank;
+    EXPECT_EQ(tank.SaveToFile(file), 1);
+    EXPECT_EQ(fileBytes(file), "old content");
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{"Konnte keine temporäre Datei erzeugen, diese ist aber notwendig um "
+                          "Daten speichern zu können. Prüfen Sie bitte Ihre Zugriffsrechte auf "
+                          "das Temporäre Verzeichnis"});
+    EXPECT_FALSE(QFileInfo::exists(installation.folder() + "savelog.txt"));
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
+// Lowers the largest file this process may write while it lives; writes
+// beyond it fail as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
+TEST_F(TankFiles, FailedWriteKeepsThePreviousFile) {
+    const QString file = tankFile();
+    TTank small;
+    ASSERT_EQ(small.SaveToFile(file), 0);
+    const QByteArray before = fileBytes(file);
+
+    TTank large;
+    large.Imagelist.Add().Jpeg = noisyJpeg(400);
+    int result = 0;
+    {
+        const FileSizeLimit limit(static_cast<rlim_t>(before.size() + 4096));
+        result = large.SaveToFile(file);
+    }
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(fileBytes(file), before);
+    EXPECT_EQ(fileBytes(backupOf(file)), before);
+    ASSERT_FALSE(dialogs.texts().isEmpty());
+    EXPECT_EQ(dialogs.texts().last(), SaveFailedMessage(backupOf(file), file));
+    EXPECT_TRUE(dialogs.texts().last().startsWith("Das Speichern schlug fehl!\r\nDie "
+                                                  "Originaldatei wurde"));
+    const QString log = saveLog();
+    EXPECT_FALSE(log.contains("Saving data OK.."));
+    EXPECT_TRUE(log.contains("Read test FAILED!!\r\nDelete failed data..\r\nRestore backup data "
+                             "from " +
+                             backupOf(file) + " to " + file + " ..\r\nBackup restored!\r\n"));
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
+}
+
+class FailingReadTest {
+public:
+    FailingReadTest() {
+        SetTankReadTest([this](const QString &name) {
+            tested = name;
+            return false;
+        });
+    }
+    ~FailingReadTest() { SetTankReadTest({}); }
+    QString tested;
+};
+
+TEST_F(TankFiles, FailedReadTestRestoresThePreviousFile) {
+    const QString file = tankFile();
+    TTank first;
+    first.Name = "erste Fassung";
+    ASSERT_EQ(first.SaveToFile(file), 0);
+    const QByteArray before = fileBytes(file);
+    {
+        const FailingReadTest failing;
+        TTank second;
+        second.Name = "zweite Fassung";
+        EXPECT_EQ(second.SaveToFile(file), -1);
+        EXPECT_FALSE(failing.tested.isEmpty());
+        EXPECT_NE(failing.tested, file); // the new file is tested before it replaces the old
+        EXPECT_FALSE(QFileInfo::exists(failing.tested));
+
+        // A file that did not exist before is not left behind.
+        TTank third;
+        EXPECT_EQ(third.SaveToFile(tankFile("neu.kvn")), -1);
+        EXPECT_FALSE(QFileInfo::exists(tankFile("neu.kvn")));
+        EXPECT_FALSE(saveLog().contains("Restore backup"));
+    }
+    EXPECT_EQ(fileBytes(file), before);
+    EXPECT_TRUE(QFileInfo::exists(backupOf(file)));
+    EXPECT_EQ(dialogs.texts().size(), 2);
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
+TEST_F(TankFiles, LongNamesAreCutTo255Characters) {
+    TTank tank;
+    tank.Name = QString(300, QChar(u'ä'));
+    ASSERT_EQ(tank.SaveToFile(tankFile()), 0);
+    TTank loaded;
+    ASSERT_FALSE(loaded.LoadFromFile(tankFile()));
+    EXPECT_EQ(loaded.Name, QString(255, QChar(u'ä')));
+}
+
+TEST_F(TankFiles, FileWithoutVersionIsReadAsVersionOne) {
+    TSettings &app = AppSettings();
+    app.MSettings[1].kind = 1;
+    app.TempUnit = 1;
+
+    TBexBinaryStreamData tree;
+    tree.SetApplicationName("KORVANE4");
+    tree.SetApplicationVersion("4.0.0");
+    TBexBinaryShortString::AddValue(tree, "Name", "Fremd");
+    TBexBinaryTag *values = tree.AddTag("WaterValues");
+    for (int i = 0; i < 20; ++i) {
+        TBexBinaryTag *item = values->AddTag("item");
+        TBexBinaryExtended::AddValue(*item, "Min", i);
+        TBexBinaryExtended::AddValue(*item, "Max", i + 100);
+    }
+    TEventItem event;
+    event.Values[1] = 77;
+    event.WriteToTag(*tree.AddTag("Eventdata")->AddTag("EventItem"));
+    tree.SaveToFile(tankFile());
+
+    TTank tank;
+    ASSERT_FALSE(tank.LoadFromFile(tankFile()));
+    EXPECT_EQ(tank.Name, "Fremd");
+    ASSERT_EQ(tank.Eventdata.Count(), 1);
+    EXPECT_NEAR(static_cast<double>(tank.Eventdata[0].Values[1]), 24.99975, 1e-12);
+    EXPECT_EQ(tank.WaterValues[13], (TRangeItem{13, 113, 0}));
+    // Read defaults of the missing root attributes.
+    EXPECT_EQ(tank.Date, 0);
+    EXPECT_EQ(tank.Waterchange, 0);
+    EXPECT_EQ(tank.ROValue, 0);
+    EXPECT_TRUE(tank.Calcschedules);
+    EXPECT_TRUE(tank.ROCalcWaterUsage);
+    EXPECT_EQ(tank.FPISplit, 100);
+    EXPECT_EQ(tank.Eventsplit, 100);
+    EXPECT_EQ(tank.StatsSplit, 100);
+    EXPECT_EQ(tank.CostSplit, 350);
+    EXPECT_EQ(tank.Ecol3width, 70);
+    // The version holds only while the file is read.
+    EXPECT_EQ(CurrentReadFileVersion(), 2);
+}
+
+TEST_F(TankFiles, ForeignDamagedAndOldFilesAreRefused) {
+    TTank good;
+    good.Name = "gut";
+    ASSERT_EQ(good.SaveToFile(tankFile()), 0);
+    const QByteArray complete = fileBytes(tankFile());
+
+    TBexBinaryStreamData species;
+    species.SetApplicationName("KVN4FPIDATA");
+    species.SaveToFile(tankFile("art.kvn"));
+    writeBytes(tankFile("cut.kvn"), complete.left(complete.size() / 2));
+    writeBytes(tankFile("empty.kvn"), {});
+    // A version 3 aquarium: a length, then "KV" and the version digits.
+    QByteArray old("\x04\x00\x00\x00KV45", 8);
+    old.append(QByteArray(60, '\0'));
+    writeBytes(tankFile("alt.kvn"), old);
+
+    struct Case {
+        const char *file, *message;
+    };
+    const Case cases[] = {
+        {"art.kvn", "Unbekanntes Datei-Format oder beschädigte Datei!"},
+        {"cut.kvn", "Unbekanntes Datei-Format oder beschädigte Datei!"},
+        {"empty.kvn", "Unbekanntes Datei-Format oder beschädigte Datei!"},
+        {"alt.kvn", "Import der Datei aus Version 3 ist fehlgeschlagen"},
+    };
+    for (const Case &c : cases) {
+        dialogs.clear();
+        TTank tank;
+        tank.Name = "unverändert";
+        EXPECT_TRUE(tank.LoadFromFile(tankFile(c.file))) << c.file;
+        EXPECT_EQ(dialogs.texts(), QStringList{QString::fromUtf8(c.message)}) << c.file;
+        EXPECT_EQ(tank.Name, "unverändert");
+    }
+
+    // With a conversion installed, version 3 files go to it.
+    SetVersion3Converter([](TTank &tank, const QString &) {
+        tank.Converted = true;
+        return true;
+    });
+    TTank converted;
+    EXPECT_FALSE(converted.LoadFromFile(tankFile("alt.kvn")));
+    EXPECT_TRUE(converted.Converted);
+    SetVersion3Converter({});
+
+    QByteArray newer = old;
+    newer[6] = '4';
+    newer[7] = '6';
+    writeBytes(tankFile("neuer.kvn"), newer);
+    EXPECT_FALSE(IsVersion3TankFile(tankFile("neuer.kvn")));
+}
+
+TEST_F(TankFiles, SpeciesFiles) {
+    TFPIItem species(0);
+    fillSpecies(species, "Danio", 0);
+    const QString file = tankFile("danio.kve");
+    ASSERT_TRUE(species.ExportToFile(file, 1));
+    TFPIItem back;
+    ASSERT_TRUE(back.ImportFromFile(file));
+    EXPECT_TRUE(back == species);
+
+    const QString xml = tankFile("danio.xml");
+    ASSERT_TRUE(species.ExportToFile(xml, 2));
+    pugi::xml_document doc;
+    const QByteArray bytes = fileBytes(xml);
+    ASSERT_TRUE(doc.load_buffer(bytes.constData(), static_cast<std::size_t>(bytes.size()),
+                                pugi::parse_default, pugi::encoding_latin1));
+    EXPECT_STREQ(doc.child("BexBinaryStreamData").attribute("ApplicationName").value(),
+                 "KVN4FPIDATA");
+    EXPECT_TRUE(QDir(processValues().DataFolder).entryList({"*.TMP"}).isEmpty());
+
+    TTank tank;
+    ASSERT_EQ(tank.SaveToFile(tankFile()), 0);
+    TFPIItem untouched(2);
+    untouched.LatName = "bleibt";
+    EXPECT_FALSE(untouched.ImportFromFile(tankFile()));
+    EXPECT_EQ(untouched.LatName, "bleibt");
+    EXPECT_EQ(untouched.Kind, 2);
+    EXPECT_EQ(dialogs.texts(), QStringList{"Unbekanntes Datei-Format oder beschädigte Datei!"});
+}
+
+} // namespace
+} // namespace korvane::test
