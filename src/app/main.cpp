@@ -1,11 +1,65 @@
-#include "app/ui/mainwindow.h"
+// The program's entry: establishes the installation, the program settings and
+// schedule, and runs the application window until it closes.
+#include "app/installation.h"
+#include "app/processvalues.h"
+#include "app/ui/mainform.h"
+#include "app/ui/messageboxdialogs.h"
+#include "app/ui/unitchoicedialog.h"
+#include "schedule/appschedule.h"
+#include "schedule/schedule.h"
+#include "settings/appsettings.h"
+#include "settings/settings.h"
+#include "tankwindow/ui/zoomform.h"
 
 #include <QApplication>
 
+using namespace korvane;
+
 int main(int argc, char **argv) {
+    // The installation must be writable before anything else is created.
+    if (!installation::writeAccessTest()) {
+        QApplication app(argc, argv);
+        ui::MessageBoxDialogs dialogs;
+        dialogs.inform(QCoreApplication::translate(
+            "Korvane", "Sie haben offenbar keine Zugriffsrechte für diese Software, der "
+                       "Administrator kann diese Rechte in den Korvane-Einstellungen vergeben!"));
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane 4"));
-    korvane::ui::MainWindow window;
-    window.show();
-    return app.exec();
+    QApplication::setApplicationDisplayName(QStringLiteral("Korvane 4"));
+    ui::MessageBoxDialogs dialogs;
+    setUserDialogs(&dialogs);
+
+    processValues().Language = 0;
+    installation::setupPaths();
+
+    if (!installation::takeInstanceLock()) {
+        dialogs.inform(QCoreApplication::translate(
+            "Korvane", "Korvane läuft bereits, nur eine Instanz ist erlaubt"));
+        setUserDialogs(nullptr);
+        return 0;
+    }
+
+    resetAppSettings();
+    AppSettings().LoadFromFile(processValues().SettingsFileName);
+    AppSchedule().LoadFromFile(processValues().ScheduleFileName);
+
+    if (processValues().Language != 0)
+        ui::runUnitChoiceOnFirstStart();
+
+    {
+        ui::TMainForm mainForm;
+        ui::TZoomForm zoomForm;
+        zoomForm.hide();
+        mainForm.show();
+        mainForm.startUp(QApplication::arguments().mid(1));
+        app.exec();
+    }
+
+    releaseAppSchedule();
+    installation::releaseInstanceLock();
+    setUserDialogs(nullptr);
+    return 0;
 }

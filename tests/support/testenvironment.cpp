@@ -1,6 +1,7 @@
 #include "support/testenvironment.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -49,6 +50,23 @@ void TempInstallation::writeFile(const QString &relative, const QByteArray &byte
     QFile f(full);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << full.toStdString();
     f.write(bytes);
+}
+
+void TempInstallation::copyFromSourceInstallation(const QString &relative) const {
+    const QString source = QStringLiteral(KORVANE_SOURCE_INSTALLATION "/") + relative;
+    const QFileInfo info(source);
+    ASSERT_TRUE(info.exists()) << source.toStdString();
+    if (info.isFile()) {
+        QDir().mkpath(QFileInfo(path(relative)).absolutePath());
+        QFile::remove(path(relative));
+        ASSERT_TRUE(QFile::copy(source, path(relative))) << source.toStdString();
+        return;
+    }
+    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        copyFromSourceInstallation(relative + file.mid(source.size()));
+    }
 }
 
 bool TempInstallation::exists(const QString &relative) const { return QFileInfo::exists(path(relative)); }

@@ -27,6 +27,9 @@ public:
     // Writes a file (creating its folders) with the given bytes.
     void writeFile(const QString &relative, const QByteArray &bytes = {}) const;
     bool exists(const QString &relative) const;
+    // Copies a file or folder of the repository's installation sources
+    // (install/) into the same place of this installation.
+    void copyFromSourceInstallation(const QString &relative) const;
 
 private:
     QTemporaryDir m_dir;

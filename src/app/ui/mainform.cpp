@@ -111,7 +111,16 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {
     updateCommandStates();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    // The sub-windows outlive this object's own members by a moment; they
+    // must not call back into it while they are destroyed.
+    m_area->disconnect(this);
+    for (auto *sub : m_area->subWindowList()) {
+        sub->disconnect(this);
+        if (auto *w = qobject_cast<TTankform *>(sub->widget()))
+            w->disconnect(this);
+    }
+}
 
 QString TMainForm::windowCaption() {
     const auto &v = platform::versionInfo();
@@ -660,12 +669,9 @@ void TMainForm::closeEvent(QCloseEvent *event) {
             return;
         }
     }
+    // The tank windows go with this window; they have agreed already.
     writeLastFiles();
     saveFormState();
-    for (TTankform *w : windows) {
-        if (QMdiSubWindow *sub = subWindowOf(w))
-            delete sub;
-    }
     event->accept();
 }
 
