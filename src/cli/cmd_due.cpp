@@ -1,0 +1,80 @@
+// korvane4-cli due [--days N] [FILE.kvn …]: the appointments due today and on
+// the next N days (default: the look-ahead of the program settings), from
+// the program schedule, the given aquarium files' schedules and their
+// automatic maintenance appointments. One line per appointment and day:
+// YYYY-MM-DD<TAB>caption<TAB>tank name.
+#include "app/installation.h"
+#include "app/processvalues.h"
+#include "cli/command.h"
+#include "common/daynumber.h"
+#include "document/tank.h"
+#include "schedule/appschedule.h"
+#include "schedule/autoappointments.h"
+#include "schedule/duelist.h"
+#include "schedule/schedule.h"
+#include "settings/appsettings.h"
+#include "settings/settings.h"
+
+#include <QFileInfo>
+#include <optional>
+
+namespace {
+
+using namespace korvane;
+
+int printDue(const QStringList &args, QTextStream &out, QTextStream &err) {
+    std::optional<int> days;
+    QStringList files;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--days")) {
+            bool ok = false;
+            const int value = i + 1 < args.size() ? args[i + 1].toInt(&ok) : 0;
+            if (!ok) {
+                err << "usage: korvane4-cli due [--days N] [FILE.kvn ...]\n";
+                return 2;
+            }
+            days = value;
+            ++i;
+        } else {
+            files.append(args[i]);
+        }
+    }
+
+    installation::setupPaths();
+    resetAppSettings();
+    if (QFileInfo::exists(processValues().SettingsFileName))
+        AppSettings().LoadFromFile(processValues().SettingsFileName);
+    releaseAppSchedule();
+    if (QFileInfo::exists(processValues().ScheduleFileName))
+        AppSchedule().LoadFromFile(processValues().ScheduleFileName);
+
+    // The view the due-appointment alert builds: the program schedule, then
+    // the tanks' own appointments, then the automatic ones.
+    TSchedule tanks;
+    TSchedule automatic;
+    int failures = 0;
+    for (const QString &file : files) {
+        TTank tank;
+        if (!QFileInfo(file).isFile() || tank.LoadFromFile(file)) {
+            err << file << ": not loaded\n";
+            ++failures;
+            continue;
+        }
+        AppendCopies(tanks, tank.Scheduledata, false, tank.Name, false);
+        GenerateAutoAppointments(tank, &automatic);
+    }
+    TSchedule view;
+    AppendCopies(view, AppSchedule(), true, QString(), false);
+    AppendCopies(view, tanks, false, QString(), false);
+    AppendCopies(view, automatic, false, QString(), false);
+
+    const int lookAhead = days.value_or(AppSettings().PreviewDays);
+    for (const QString &line : DueLines(view, todayDayNumber(), lookAhead))
+        out << line << '\n';
+    return failures == 0 ? 0 : 1;
+}
+
+const cli::CommandRegistration registration{
+    {QStringLiteral("due"), QStringLiteral("due [--days N] [FILE.kvn ...]"), printDue}};
+
+} // namespace
