@@ -1,9 +1,11 @@
 #include "app/ui/mainform.h"
 
 #include "app/processvalues.h"
+#include "app/startupsteps.h"
 #include "app/ui/filedialogs.h"
 #include "common/userdialogs.h"
 #include "platform/versioninfo.h"
+#include "species/encyclopedia.h"
 #include "tankwindow/ui/tankform.h"
 
 #include <QAction>
@@ -106,9 +108,23 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {
         ini->endGroup();
     }
     rebuildRecentMenu();
+
+    const QString versionThree = versionThreeFolderToOffer();
+    if (!versionThree.isEmpty() && versionThreeImportPrompt())
+        versionThreeImportPrompt()(*this, versionThree);
+    recordInstallDir();
+    // The encyclopedia's data are German.
+    if (processValues().Language == 0)
+        offerEncyclopediaMerge();
+
     addTips();
     restoreFormState();
     updateCommandStates();
+}
+
+std::function<void(TMainForm &, const QString &)> &TMainForm::versionThreeImportPrompt() {
+    static std::function<void(TMainForm &, const QString &)> prompt;
+    return prompt;
 }
 
 TMainForm::~TMainForm() {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -65,6 +66,10 @@ public:
 
     // Shows the next tank window: the one least recently active.
     void Nextwindow();
+
+    // Offers the import of version 3 data from the given folder; the import
+    // window installs it. Called at start while the offer stands.
+    static std::function<void(TMainForm &, const QString &folder)> &versionThreeImportPrompt();
 
     // Caption of the window: "Korvane " + major + "." + minor + release + " ".
     static QString windowCaption();
