@@ -1,0 +1,337 @@
+// The tag tree in memory: lookups, name rules, typed reads, text forms and
+// the owning collections.
+#include "storage/bexbinarystreamdata.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace korvane;
+
+TEST(BexTree, ReadsAcceptOnlyTheirOwnTypes) {
+    TBexBinaryTag tag;
+    TBexBinaryBlob::AddValue(tag, "Blob", QByteArray("x"));
+    TBexBinaryBoolean::AddValue(tag, "Boolean", true);
+    TBexBinaryCurrency::AddValue(tag, "Currency", 10000);
+    TBexBinaryDateTime::AddValue(tag, "DateTime", 2.0);
+    TBexBinaryReal48::AddValue(tag, "Real48", 2.0);
+    TBexBinarySingle::AddValue(tag, "Single", 2.0f);
+    TBexBinaryDouble::AddValue(tag, "Double", 2.0);
+    TBexBinaryExtended::AddValue(tag, "Extended", 2.0L);
+    TBexBinaryComp::AddValue(tag, "Comp", 2);
+    TBexBinaryByte::AddValue(tag, "Byte", 2);
+    TBexBinaryShortint::AddValue(tag, "Shortint", 2);
+    TBexBinaryChar::AddValue(tag, "Char", '2');
+    TBexBinaryWord::AddValue(tag, "Word", 2);
+    TBexBinarySmallint::AddValue(tag, "Smallint", 2);
+    TBexBinaryLongword::AddValue(tag, "Longword", 2);
+    TBexBinaryLongint::AddValue(tag, "Longint", 2);
+    TBexBinaryInt64::AddValue(tag, "Int64", 2);
+    TBexBinaryAnsiString::AddValue(tag, "AnsiString", QStringLiteral("2"));
+    TBexBinaryWideString::AddValue(tag, "WideString", QStringLiteral("2"));
+    TBexBinaryShortString::AddValue(tag, "ShortString", QStringLiteral("2"));
+
+    // Which read delivers the stored value (anything else gives the default).
+    enum Reader { None, Boolean, DateTime, Float, Integer, String };
+    const struct {
+        const char *name;
+        Reader reader;
+    } cases[] = {{"Blob", None},         {"Boolean", Boolean},   {"Currency", None},
+                 {"DateTime", DateTime}, {"Real48", Float},      {"Single", Float},
+                 {"Double", Float},      {"Extended", Float},    {"Comp", None},
+                 {"Byte", Integer},      {"Shortint", Integer},  {"Char", None},
+                 {"Word", Integer},      {"Smallint", Integer},  {"Longword", Integer},
+                 {"Longint", Integer},   {"Int64", Integer},     {"AnsiString", String},
+                 {"WideString", String}, {"ShortString", String}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(tag.ReadBoolean(c.name, false), c.reader == Boolean);
+        EXPECT_EQ(tag.ReadDateTime(c.name, -1), c.reader == DateTime ? 2.0 : -1.0);
+        EXPECT_EQ(tag.ReadFloat(c.name, -1), c.reader == Float ? 2.0L : -1.0L);
+        EXPECT_EQ(tag.ReadInteger(c.name, -1), c.reader == Integer ? 2 : -1);
+        EXPECT_EQ(tag.ReadString(c.name, QStringLiteral("-")),
+                  c.reader == String ? QStringLiteral("2") : QStringLiteral("-"));
+    }
+
+    // The default for a missing name, a null value and a convertible other type.
+    TBexBinaryTag other;
+    EXPECT_EQ(other.ReadInteger("Number", 5), 5);
+    other.AddAttribute<TBexBinaryLongint>("Number");
+    EXPECT_EQ(other.ReadInteger("Number", 5), 5);
+    TBexBinaryTag third;
+    TBexBinaryDouble::AddValue(third, "Number", 7.0);
+    EXPECT_EQ(third.ReadInteger("Number", 5), 5);
+    // Sign and zero extension.
+    TBexBinaryTag ints;
+    TBexBinaryWord::AddValue(ints, "w", 65535);
+    TBexBinarySmallint::AddValue(ints, "s", -1);
+    TBexBinaryShortint::AddValue(ints, "t", -1);
+    TBexBinaryLongword::AddValue(ints, "l", 0xFFFFFFFFu);
+    EXPECT_EQ(ints.ReadInteger("w", 0), 65535);
+    EXPECT_EQ(ints.ReadInteger("s", 0), -1);
+    EXPECT_EQ(ints.ReadInteger("t", 0), -1);
+    EXPECT_EQ(ints.ReadInteger("l", 0), 4294967295LL);
+}
+
+TEST(BexTree, LookupsIgnoreTheCaseOfAsciiLettersOnly) {
+    TBexBinaryTag root;
+    TBexBinaryTag *item = root.AddTag("Item");
+    TBexBinaryTag *umlaut = root.AddTag(u"Ä");
+    TBexBinaryLongint::AddValue(root, "Latname", 1);
+    TBexBinaryLongint::AddValue(root, u"Größe", 2);
+    EXPECT_EQ(root.FindTag("item"), item);
+    EXPECT_EQ(root.FindTag(QStringLiteral("ITEM")), item);
+    EXPECT_EQ(root.FindTag(u"ä"), nullptr);
+    EXPECT_EQ(root.FindTag(u"Ä"), umlaut);
+    EXPECT_EQ(root.FindTag("Missing"), nullptr);
+    EXPECT_EQ(root.ReadInteger("LATNAME", 0), 1);
+    EXPECT_EQ(root.ReadInteger(u"GRÖSSE", 0), 0);
+    EXPECT_EQ(root.ReadInteger(u"grÖße", 0), 0);
+    EXPECT_EQ(root.ReadInteger(u"GRößE", 0), 2);
+    EXPECT_EQ(umlaut->NameBytes(), QByteArrayView("\xC4"));
+}
+
+TEST(BexTree, FindTagsRecursiveIsDepthFirst) {
+    TBexBinaryTag root;
+    TBexBinaryTag *first = root.AddTag("Item");
+    first->SetName("Item");
+    TBexBinaryTag *a = first->AddTag("Item");
+    TBexBinaryTag *b = first->AddTag("ITEM");
+    TBexBinaryTag *c = b->AddTag("item");
+    first->AddTag("Other");
+    TBexBinaryTag *second = root.AddTag("Item");
+    root.AddTag("Other")->AddTag("Item");
+    TBexBinaryTag *last = root.FindTags("Other").Items(0)->Tags(0);
+
+    const TBexBinaryTagList found = root.FindTags("Item", true);
+    const std::vector<TBexBinaryTag *> expected = {first, a, b, c, second, last};
+    ASSERT_EQ(found.Count(), int(expected.size()));
+    for (int i = 0; i < found.Count(); ++i)
+        EXPECT_EQ(found.Items(i), expected[i]) << i;
+    const TBexBinaryTagList direct = root.FindTags("item");
+    ASSERT_EQ(direct.Count(), 2);
+    EXPECT_EQ(direct.Items(0), first);
+    EXPECT_EQ(direct.Items(1), second);
+}
+
+TEST(BexTree, AttributeNameRules) {
+    TBexBinaryTag tag;
+    TBexBinaryLongint::AddValue(tag, "Name", 1);
+    TBexBinaryLongint *second = TBexBinaryLongint::AddValue(tag, "Name", 2);
+    EXPECT_EQ(second->ItemName(), QStringLiteral("_"));
+    EXPECT_EQ(tag.ReadInteger("Name", 0), 1);
+
+    TBexBinaryAttribute *dotted = tag.AddAttribute<TBexBinaryLongint>("a.b");
+    EXPECT_EQ(dotted->ItemName(), QStringLiteral("_2"));
+    TBexBinaryAttribute *nameless = tag.AddAttribute<TBexBinaryLongint>("");
+    EXPECT_EQ(nameless->ItemName(), QStringLiteral("_3"));
+    EXPECT_FALSE(nameless->SetItemName("Name"));
+    EXPECT_TRUE(nameless->SetItemName("name")); // unique by exact comparison
+    EXPECT_TRUE(nameless->SetItemName("name")); // its own name is no conflict
+    EXPECT_FALSE(nameless->SetItemName("x.y"));
+    EXPECT_EQ(nameless->ItemName(), QStringLiteral("name"));
+
+    // An attribute of its own takes any valid name.
+    TBexBinaryLongint alone;
+    EXPECT_EQ(alone.ItemName(), QString());
+    EXPECT_TRUE(alone.SetItemName("Frei"));
+
+    const struct {
+        const char *input;
+        bool strict;
+        bool valid;
+        const char *result;
+    } cases[] = {{"abc", true, true, "abc"}, {"a.b", true, false, "a.b"},
+                 {"", true, false, ""},      {"a.b.c", false, true, "abc"},
+                 {"", false, true, "_"},     {"...", false, true, "_"}};
+    for (const auto &c : cases) {
+        QByteArray name(c.input);
+        EXPECT_EQ(TBexBinaryAttributes::ValidateName(name, c.strict), c.valid) << c.input;
+        EXPECT_EQ(name, QByteArray(c.result)) << c.input;
+    }
+
+    // Assign copies null state, name (strict) and, for the same class, the value.
+    TBexBinaryTag target;
+    TBexBinaryLongint *copy = TBexBinaryLongint::AddValue(target, "Other", 9);
+    TBexBinaryLongint::AddValue(target, "Name", 0);
+    copy->Assign(*tag.Attributes().Items(0));
+    EXPECT_EQ(copy->ItemName(), QStringLiteral("Other")); // "Name" is taken here
+    EXPECT_EQ(copy->GetValue(), 1);
+    TBexBinaryDouble *differentClass = TBexBinaryDouble::AddValue(target, "D", 4.0);
+    TBexBinaryLongint nullSource;
+    differentClass->Assign(nullSource);
+    EXPECT_TRUE(differentClass->IsNull());
+    EXPECT_EQ(differentClass->GetValue(), 4.0);
+}
+
+TEST(BexTree, FloatTextAcceptsBothSeparators) {
+    const struct {
+        const char *text;
+        double value; // 99 means the text is refused
+    } cases[] = {{"1,5", 1.5},
+                 {"1.5", 1.5},
+                 {"1.234,5", 1234.5},
+                 {"1,234.5", 1234.5},
+                 {"1,234,567.25", 1234567.25},
+                 {"-3e2", -300},
+                 {"1.234", 1.234},
+                 {"12,34.5", 99},
+                 {"1.2.3", 99},
+                 {"1,2,3", 99},
+                 {"1.5,3", 99},
+                 {"abc", 99},
+                 {"", 99},
+                 {"1,5x", 99},
+                 {"1234,", 1234}};
+    for (const auto &c : cases) {
+        TBexBinaryDouble attribute;
+        attribute.SetValue(99);
+        attribute.SetAsText(QString::fromLatin1(c.text));
+        EXPECT_EQ(attribute.GetValue(), c.value) << c.text;
+        EXPECT_FALSE(attribute.IsNull());
+    }
+    TBexBinaryDouble fresh;
+    fresh.SetAsText(QStringLiteral("nonsense"));
+    EXPECT_FALSE(fresh.IsNull());
+    EXPECT_EQ(fresh.GetValue(), 0.0);
+}
+
+TEST(BexTree, TextForms) {
+    QLocale::setDefault(QLocale::German);
+    TBexBinaryTag tag;
+    const struct {
+        TBexBinaryAttribute *attribute;
+        QString text;
+    } cases[] = {
+        {TBexBinaryBoolean::AddValue(tag, "a", true), QStringLiteral("Ja")},
+        {TBexBinaryBoolean::AddValue(tag, "b", false), QStringLiteral("Nein")},
+        {TBexBinaryDouble::AddValue(tag, "c", 0.1), QStringLiteral("0,1")},
+        {TBexBinaryExtended::AddValue(tag, "d", -2.5L), QStringLiteral("-2,5")},
+        {TBexBinarySmallint::AddValue(tag, "e", -1), QStringLiteral("-1")},
+        {TBexBinaryChar::AddValue(tag, "f", '\xE4'), QStringLiteral("ä")},
+        {TBexBinaryBlob::AddValue(tag, "g", QByteArray("\x00\x1F\xF0", 3)),
+         QStringLiteral("AABPPA")},
+        {TBexBinaryShortString::AddValue(tag, "h", QStringLiteral("Öl")), QStringLiteral("Öl")},
+        {TBexBinaryDateTime::AddValue(tag, "i", 45000.0), QStringLiteral("15.03.23")},
+        {tag.AddAttribute<TBexBinaryAnsiString>("j"), QString()},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.attribute->GetAsText(), c.text) << c.attribute->ItemName().toStdString();
+        if (c.attribute->IsNull())
+            continue;
+        // Parsing the text form gives the value back.
+        TBexBinaryTag scratch;
+        TBexBinaryAttribute *copy = scratch.AddAttribute(c.attribute->ClassType(), "x");
+        copy->SetAsText(c.text);
+        EXPECT_EQ(copy->GetAsText(), c.text);
+    }
+    TBexBinaryBoolean flag;
+    for (const char *yes : {"ja", "TRUE", "1", "-1", "wahr"}) {
+        flag.SetValue(false);
+        flag.SetAsText(QString::fromLatin1(yes));
+        EXPECT_TRUE(flag.GetValue()) << yes;
+    }
+    flag.SetAsText(QStringLiteral("vielleicht"));
+    EXPECT_TRUE(flag.GetValue());
+    QLocale::setDefault(QLocale::c());
+}
+
+namespace {
+// Records notifications and the order in which items are freed.
+struct Journal {
+    std::vector<int> changed;
+    std::vector<int> freed;
+};
+
+class TJournalItem : public TBexCollectionItem {
+public:
+    TJournalItem(Journal &journal, int id) : FJournal(journal), FId(id) {}
+    ~TJournalItem() override { FJournal.freed.push_back(FId); }
+    void NotifyChange(TBexCollectionItem *item) override {
+        if (item == this)
+            FJournal.changed.push_back(FId);
+        TBexCollectionItem::NotifyChange(item);
+    }
+    int Id() const { return FId; }
+
+private:
+    Journal &FJournal;
+    int FId;
+};
+
+class TCountingCollection : public TBexCollection {
+public:
+    int notified = 0;
+    void NotifyChange(TBexCollectionItem *item) override {
+        ++notified;
+        TBexCollection::NotifyChange(item);
+    }
+};
+
+std::vector<int> ids(const TBexCollection &collection) {
+    std::vector<int> result;
+    for (int i = 0; i < collection.Count(); ++i)
+        result.push_back(static_cast<TJournalItem *>(collection.Items(i))->Id());
+    return result;
+}
+} // namespace
+
+TEST(BexTree, CollectionMovesNotifiesAndFrees) {
+    Journal journal;
+    TCountingCollection list;
+    for (int id = 0; id < 5; ++id)
+        list.Add(std::make_unique<TJournalItem>(journal, id));
+
+    TBexCollectionItem *item = list.Items(1);
+    item->SetIndex(3);
+    EXPECT_EQ(ids(list), (std::vector<int>{0, 2, 3, 1, 4}));
+    EXPECT_EQ(journal.changed, (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(item->GetIndex(), 3);
+    try {
+        item->SetIndex(5);
+        ADD_FAILURE() << "index 5 accepted";
+    } catch (const EBexError &error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("Ungültiger Index"));
+    }
+
+    // Ignoring changes stops notifications at that item.
+    journal.changed.clear();
+    const int before = list.notified;
+    item->IgnoreChange(true);
+    item->Changed();
+    EXPECT_EQ(list.notified, before);
+    item->IgnoreChange(false);
+    item->IgnoreChange(false); // stays at 0
+    EXPECT_FALSE(item->IsChangeIgnored());
+    item->Changed();
+    EXPECT_EQ(list.notified, before + 1);
+
+    try {
+        (void)item->Compare(*list.Items(0));
+        ADD_FAILURE() << "Compare of a plain item answered";
+    } catch (const EBexError &error) {
+        EXPECT_EQ(error.Message(),
+                  QStringLiteral("Die Methode Compare von TBexCollectionItem darf nicht "
+                                 "aufgerufen werden!"));
+    }
+
+    // Freeing an item removes it from its collection.
+    delete list.Items(0);
+    EXPECT_EQ(ids(list), (std::vector<int>{2, 3, 1, 4}));
+    list.AddEmptySlot();
+    journal.freed.clear();
+    list.Clear();
+    EXPECT_EQ(journal.freed, (std::vector<int>{4, 1, 3, 2}));
+    EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(BexTree, FreeingATagDetachesItAndItsSubtree) {
+    TBexBinaryTag root;
+    TBexBinaryTag *a = root.AddTag("A");
+    TBexBinaryTag *b = root.AddTag("B");
+    a->AddTag("Child")->AddTag("Grandchild");
+    TBexBinaryLongint::AddValue(a, "V", 1);
+    delete a;
+    ASSERT_EQ(root.Count(), 1);
+    EXPECT_EQ(root.Tags(0), b);
+}
