@@ -168,6 +168,10 @@ class TBexBinaryBlob : public TBexBinaryAttribute {
     void SetValue(const QByteArray &bytes);
     static TBexBinaryBlob *AddValue(TBexBinaryTag &tag, QAnyStringView name,
                                     const QByteArray &bytes);
+    static TBexBinaryBlob *AddValue(TBexBinaryTag *tag, QAnyStringView name,
+                                    const QByteArray &bytes) {
+        return AddValue(*tag, name, bytes);
+    }
 
     // Resizes the buffer (content kept up to the new size) and returns it.
     char *SetSize(qint64 size);
@@ -218,6 +222,9 @@ class TBexBinaryReal48 : public TBexBinaryAttribute {
     TBexReal48 Raw() const { return FValue; }
     void SetRaw(const TBexReal48 &value);
     static TBexBinaryReal48 *AddValue(TBexBinaryTag &tag, QAnyStringView name, double value);
+    static TBexBinaryReal48 *AddValue(TBexBinaryTag *tag, QAnyStringView name, double value) {
+        return AddValue(*tag, name, value);
+    }
     void Assign(const TBexBinaryAttribute &source) override;
 
 private:

@@ -267,7 +267,7 @@ void TBexReader::Read(void *buffer, qint64 size) {
         FPos += size;
         return;
     }
-    if (size - available < BufferSize / 2) {
+    if (size <= BufferSize / 2) {
         if (!Fill(size))
             Fail();
         std::memcpy(out, FBuffer.get() + FPos, static_cast<std::size_t>(size));

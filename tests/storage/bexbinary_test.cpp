@@ -503,3 +503,30 @@ TEST(BexBinary, SequentialDeviceKeepsTheBytesAfterTheTree) {
     ASSERT_EQ(tree.LoadFromDevice(&buffer), bexLoadOk);
     EXPECT_EQ(buffer.readAll(), QByteArray("TAIL"));
 }
+
+TEST(BexBinary, LargeValuesOfEverySizeAroundTheReadBuffer) {
+    // Sizes around the reader's 64 KiB buffer and its direct-read threshold,
+    // each after a small value so that the buffer is partly used.
+    TBexBinaryStreamData tree;
+    const qsizetype sizes[] = {1,     32767, 32768,  32769,  65535, 65536,
+                               65537, 90019, 131072, 200000, 3};
+    for (qsizetype size : sizes) {
+        TBexBinaryTag *tag = tree.AddTag("Blob");
+        TBexBinaryLongint::AddValue(tag, "Size", static_cast<qint32>(size));
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < size; ++i)
+            bytes[i] = char(i * 7 + size);
+        TBexBinaryBlob::AddValue(tag, "Data", bytes);
+    }
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("large.kvn"));
+    tree.SaveToFile(fileName);
+    TBexBinaryStreamData loaded;
+    ASSERT_EQ(loaded.LoadFromFile(fileName), bexLoadOk);
+    EXPECT_EQ(loaded.SaveToBytes(), tree.SaveToBytes());
+    korvane::test::SequentialDevice pipe(tree.SaveToBytes());
+    pipe.open(QIODevice::ReadOnly);
+    TBexBinaryStreamData fromPipe;
+    ASSERT_EQ(fromPipe.LoadFromDevice(&pipe), bexLoadOk);
+    EXPECT_EQ(fromPipe.SaveToBytes(), tree.SaveToBytes());
+}
