@@ -1,39 +1,23 @@
 #include "species/dbpicture.h"
 
 #include "app/processvalues.h"
-#include "platform/registry.h"
+#include "species/encyclopedia.h"
 
 #include <QFileInfo>
 
 namespace korvane {
 
-QString EncyclopediaPictureFolder() {
-    platform::Registry registry(platform::Registry::Root::CurrentUser);
-    if (!registry.openKey(QStringLiteral("\\Software\\Echte Software\\SETUP\\Zierfischlexikon"),
-                          false))
-        return {};
-    const QString pictures =
-        registry.readString(QStringLiteral("Bildverzeichnis")).value_or(QString());
-    const QString installation =
-        registry.readString(QStringLiteral("Installationsverzeichnis")).value_or(QString());
-    if (pictures.isEmpty() || installation.isEmpty())
-        return {};
-    return pictures;
-}
-
 QString ResolvePicture(const QString &reference, const QString &pictureFolder) {
     if (reference.isEmpty())
         return {};
     if (reference.contains(QLatin1String("##AQUALEX2##"))) {
-        QString folder = EncyclopediaPictureFolder();
+        const QString folder = encyclopediaFolders().Pictures;
         if (folder.isEmpty())
             return {};
-        while (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
-            folder.chop(1);
         // The file name follows the 12 characters of the marker.
         QString name = reference.mid(12, 100).trimmed();
         name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        return folder + QStringLiteral("/Zierfischlexikon/large/") + name;
+        return folder + name;
     }
     QString name = reference;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));

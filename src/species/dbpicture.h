@@ -24,8 +24,5 @@ QString PictureFile(const TPlantDBitem &item);
 // extension (any case) is ".jpg", ".jpeg" or ".bmp".
 bool IsDisplayablePicture(const QString &path);
 
-// The encyclopedia's picture folder, empty when its registry entry lacks
-// "Bildverzeichnis" or "Installationsverzeichnis".
-QString EncyclopediaPictureFolder();
 
 } // namespace korvane
