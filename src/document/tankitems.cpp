@@ -5,6 +5,7 @@
 #include "settings/settings.h"
 #include "storage/bexattributes.h"
 #include "storage/bexbinarystreamdata.h"
+#include "storage/bexname.h"
 #include "storage/bexpicture.h"
 
 #include <QBuffer>
@@ -52,7 +53,7 @@ QString tr(const char *text) {
 
 // Names of item children are compared without regard to ASCII case.
 bool isItem(const TBexBinaryTag &tag) {
-    return tag.Name().compare(QLatin1String("Item"), Qt::CaseInsensitive) == 0;
+    return SameTextAscii(tag.NameBytes(), QByteArrayView("Item"));
 }
 
 void writeRanges(TBexBinaryTag &parent, const char *name, const TRangeItem *ranges, int count) {
