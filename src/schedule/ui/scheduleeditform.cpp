@@ -30,8 +30,6 @@ namespace korvane::ui {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("Korvane", text); }
-
 // Long day names of the system, Sunday first (entry index = Weekday).
 QStringList weekdayNames() {
     const QLocale locale;
@@ -57,7 +55,9 @@ TNumEdit *newCountEdit(QWidget *parent) {
     return edit;
 }
 
-int rounded(double value) { return static_cast<int>(std::nearbyint(value)); }
+int rounded(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 } // namespace
 
@@ -102,8 +102,7 @@ TScheduleEditForm::TScheduleEditForm(TScheduleitem &item, const TTank *activeTan
     reminderLayout->addLayout(dates, 0, 0, 1, 2);
 
     m_kinds = new QButtonGroup(this);
-    const char *kindTexts[6] = {"Am Startdatum", "Alle ",   "Alle",
-                                "Jeden ",        "Jeden ", "An jedem"};
+    const char *kindTexts[6] = {"Am Startdatum", "Alle ", "Alle", "Jeden ", "Jeden ", "An jedem"};
     for (int kind = 0; kind < 6; ++kind) {
         m_kindButtons[kind] = new QRadioButton(tr(kindTexts[kind]), reminder);
         m_kinds->addButton(m_kindButtons[kind], kind);
@@ -246,9 +245,13 @@ void TScheduleEditForm::loadItem() {
     }
 }
 
-int TScheduleEditForm::chosenKind() const { return std::max(0, m_kinds->checkedId()); }
+int TScheduleEditForm::chosenKind() const {
+    return std::max(0, m_kinds->checkedId());
+}
 
-bool TScheduleEditForm::allTanksChosen() const { return m_allTanks->isChecked(); }
+bool TScheduleEditForm::allTanksChosen() const {
+    return m_allTanks->isChecked();
+}
 
 bool TScheduleEditForm::validate() {
     if (m_caption->text().isEmpty()) {

@@ -6,6 +6,10 @@
 #include "common/userdialogs.h"
 #include "document/tank.h"
 #include "settings/appsettings.h"
+#include "tankwindow/ui/costspage.h"
+#include "tankwindow/ui/panelsplitter.h"
+#include "tankwindow/ui/schedulepage.h"
+#include "tankwindow/ui/stockpage.h"
 #include "tankwindow/ui/templateview.h"
 #include "tankwindow/ui/zoomform.h"
 #include "tankwindow/viewhandlers.h"
@@ -18,6 +22,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -25,8 +30,6 @@
 namespace korvane::ui {
 
 namespace {
-
-QString tr(const char *text) { return QCoreApplication::translate("Korvane", text); }
 
 bool closeGrantedFlag = false;
 
@@ -47,7 +50,9 @@ TTankform::TTankform(TMainForm *mainForm)
 
 TTankform::~TTankform() = default;
 
-bool TTankform::closeGranted() { return closeGrantedFlag; }
+bool TTankform::closeGranted() {
+    return closeGrantedFlag;
+}
 
 void TTankform::createActions() {
     m_save = new QAction(tr("Aquarium &Speichern"), this);
@@ -122,6 +127,15 @@ void TTankform::createPages() {
     });
     connect(exportNotes, &QPushButton::clicked, this, &TTankform::exportNotes);
 
+    m_stockPage = new TStockPage(*this, m_pages);
+    m_costsPage = new TCostsPage(*this, m_pages);
+    m_schedulePage = new TSchedulePage(*this, m_pages);
+    connect(m_stockPage->splitter(), &PanelSplitter::leftWidthMoved, this,
+            [this](int width) { panelMoved(StockPanel, width); });
+    connect(m_costsPage->splitter(), &PanelSplitter::leftWidthMoved, this,
+            [this](int width) { panelMoved(CostsPanel, width); });
+    applyPanelWidths();
+
     const QString captions[PageCount] = {tr("Aquariumdaten"),
                                          tr("Tiere&&Pflanzen"),
                                          tr("Ereignisse / Messwerte"),
@@ -131,17 +145,24 @@ void TTankform::createPages() {
                                          tr("Tabelle"),
                                          tr("Notizen")};
     for (int page = 0; page < PageCount; ++page) {
-        QWidget *widget = page == TankPage    ? tankPage
-                          : page == NotesPage ? notesPage
-                                              : new QWidget(m_pages);
+        QWidget *widget = page == TankPage       ? tankPage
+                          : page == StockPage    ? m_stockPage
+                          : page == CostsPage    ? static_cast<QWidget *>(m_costsPage)
+                          : page == SchedulePage ? m_schedulePage
+                          : page == NotesPage    ? notesPage
+                                                 : new QWidget(m_pages);
         m_pages->addTab(widget, captions[page]);
     }
     connect(m_pages, &QTabWidget::currentChanged, this, &TTankform::pageChanged);
 }
 
-int TTankform::currentPage() const { return m_pages->currentIndex(); }
+int TTankform::currentPage() const {
+    return m_pages->currentIndex();
+}
 
-void TTankform::setCurrentPage(int page) { m_pages->setCurrentIndex(page); }
+void TTankform::setCurrentPage(int page) {
+    m_pages->setCurrentIndex(page);
+}
 
 void TTankform::setModified(bool modified) {
     if (m_modified == modified)
@@ -186,13 +207,14 @@ void TTankform::putDocumentIntoWindow(const QString &fileName) {
 
     // Widths come back with their minimums.
     const std::array<std::int32_t *, 4> panels = {&tank.FPISplit, &tank.Eventsplit,
-                                                 &tank.StatsSplit, &tank.CostSplit};
+                                                  &tank.StatsSplit, &tank.CostSplit};
     for (std::size_t i = 0; i < panels.size(); ++i)
         m_panelWidths[i] = std::max<int>(*panels[i], MinPanelWidths[i]);
     const std::array<std::int32_t *, 3> columns = {&tank.Ecol1width, &tank.Ecol2width,
-                                                  &tank.Ecol3width};
+                                                   &tank.Ecol3width};
     for (std::size_t i = 0; i < columns.size(); ++i)
         m_eventColumnWidths[i] = std::max<int>(*columns[i], MinEventColumnWidths[i]);
+    applyPanelWidths();
 
     if (AppSettings().AlwaysStartOnTankSheet || tank.Lastpage < 0 || tank.Lastpage >= PageCount) {
         if (currentPage() == TankPage)
@@ -218,8 +240,18 @@ void TTankform::pageChanged(int index) {
     case TankPage:
         ShowTankSheet();
         break;
+    case StockPage:
+        FillStockTree(true, false);
+        break;
+    case CostsPage:
+        m_costsPage->FillIncomeList();
+        m_costsPage->FillExpenseList();
+        break;
     case StatisticsPage:
         m_tank->StatsSettings.Enddate = wholeDays(currentDayNumber());
+        break;
+    case SchedulePage:
+        m_schedulePage->ShowSchedulePage();
         break;
     default:
         break;
@@ -227,7 +259,33 @@ void TTankform::pageChanged(int index) {
 }
 
 void TTankform::ShowTankSheet() {
-    m_tankView->render(QString::fromLatin1(TankTemplateFile), TTankTagHandler(*m_tank, TViewContext()));
+    m_tankView->render(QString::fromLatin1(TankTemplateFile),
+                       TTankTagHandler(*m_tank, TViewContext()));
+}
+
+void TTankform::FillStockTree(bool restoreSelection, bool useParent) {
+    m_stockPage->FillStockTree(restoreSelection, useParent);
+}
+
+void TTankform::applyPanelWidths() {
+    m_stockPage->splitter()->setLeftWidth(m_panelWidths[StockPanel]);
+    m_costsPage->splitter()->setLeftWidth(m_panelWidths[CostsPanel]);
+}
+
+void TTankform::panelMoved(Panel panel, int width) {
+    m_panelWidths[panel] = width;
+    if (!m_tank->Loading)
+        setModified(true);
+}
+
+void TTankform::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    // A window that is resized gives the income list half its width; the
+    // first layout keeps the width the document brought.
+    if (!event->oldSize().isValid())
+        return;
+    m_panelWidths[CostsPanel] = width() / 2;
+    m_costsPage->splitter()->setLeftWidth(m_panelWidths[CostsPanel]);
 }
 
 void TTankform::copyViewStateToDocument() {
@@ -255,10 +313,9 @@ bool TTankform::SaveTank(bool askForName) {
                 folder += QLatin1Char('/');
             proposal = folder + m_tank->Name + QStringLiteral(".kvn");
         }
-        const auto choice =
-            FileDialogs::save(this, tr("Aquariumdaten speichern"), proposal,
-                              {tr("Korvane Aquariumdatei (*.kvn)"), tr("XML-Datei (*.xml)")},
-                              QStringLiteral("kvn"));
+        const auto choice = FileDialogs::save(
+            this, tr("Aquariumdaten speichern"), proposal,
+            {tr("Korvane Aquariumdatei (*.kvn)"), tr("XML-Datei (*.xml)")}, QStringLiteral("kvn"));
         if (choice.fileName.isEmpty())
             return false;
         fileName = choice.fileName;
@@ -278,11 +335,11 @@ bool TTankform::SaveTank(bool askForName) {
 bool TTankform::closeRequest() {
     closeGrantedFlag = false;
     if (m_modified) {
-        const QString name =
-            m_tank->Name + QStringLiteral(" (") + QFileInfo(m_filePath).fileName() + QLatin1Char(')');
-        const auto answer = userDialogs().ask(
-            tr("Datei %1 wurde geändert, möchten Sie speichern?").arg(name),
-            UserDialogs::Buttons::YesNoCancel, UserDialogs::Answer::Yes);
+        const QString name = m_tank->Name + QStringLiteral(" (") +
+                             QFileInfo(m_filePath).fileName() + QLatin1Char(')');
+        const auto answer =
+            userDialogs().ask(tr("Datei %1 wurde geändert, möchten Sie speichern?").arg(name),
+                              UserDialogs::Buttons::YesNoCancel, UserDialogs::Answer::Yes);
         if (answer == UserDialogs::Answer::Cancel)
             return false;
         if (answer == UserDialogs::Answer::Yes && !SaveTank(false))
@@ -306,11 +363,10 @@ void TTankform::exportNotes() {
     const QString text = m_notes->toPlainText();
     if (text.isEmpty())
         return;
-    const QString proposal = (m_tank->Name.isEmpty() ? m_filePath : m_tank->Name) +
-                             QStringLiteral("_notes.txt");
-    const auto choice =
-        FileDialogs::save(this, tr("Export"), proposal, {tr("Text Datei (*.txt)")},
-                          QStringLiteral("txt"));
+    const QString proposal =
+        (m_tank->Name.isEmpty() ? m_filePath : m_tank->Name) + QStringLiteral("_notes.txt");
+    const auto choice = FileDialogs::save(this, tr("Export"), proposal, {tr("Text Datei (*.txt)")},
+                                          QStringLiteral("txt"));
     if (choice.fileName.isEmpty())
         return;
     QSaveFile file(choice.fileName);

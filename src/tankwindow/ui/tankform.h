@@ -63,6 +63,24 @@ public:
     bool SaveTank(bool askForName);
     // Re-renders the tank data page.
     void ShowTankSheet();
+    // Rebuilds the species tree (see TStockPage::FillStockTree).
+    void FillStockTree(bool restoreSelection, bool useParent);
+
+    // The pages with content.
+    class TStockPage *stockPage() const {
+        return m_stockPage;
+    }
+    class TCostsPage *costsPage() const {
+        return m_costsPage;
+    }
+    class TSchedulePage *schedulePage() const {
+        return m_schedulePage;
+    }
+
+    // Left panel widths of the stock, events, statistics and costs pages as
+    // they go into the document.
+    enum Panel { StockPanel, EventsPanel, StatisticsPanel, CostsPanel };
+    int panelWidth(Panel panel) const { return m_panelWidths.at(panel); }
 
     // Asks to save unsaved changes. Returns whether the window may close.
     bool closeRequest();
@@ -78,6 +96,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createActions();
@@ -87,6 +106,8 @@ private:
     void putDocumentIntoWindow(const QString &fileName);
     void setCaption(const QString &caption);
     void exportNotes();
+    void applyPanelWidths();
+    void panelMoved(Panel panel, int width);
 
     TMainForm *m_mainForm;
     std::unique_ptr<TTank> m_tank;
@@ -102,6 +123,9 @@ private:
     class TemplateView *m_tankView = nullptr;
     QLabel *m_separateSettingsNotice = nullptr;
     QPlainTextEdit *m_notes = nullptr;
+    class TStockPage *m_stockPage = nullptr;
+    class TCostsPage *m_costsPage = nullptr;
+    class TSchedulePage *m_schedulePage = nullptr;
 
     QAction *m_save = nullptr;
     QAction *m_saveAs = nullptr;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace korvane {
+class TTank;
+class TCostItem;
+} // namespace korvane
+
+namespace korvane::ui {
+
+class TNumEdit;
+
+// The editor of one income or expense record. The caller sets the caption
+// ("Einnahmen bearbeiten" / "Ausgaben bearbeiten") and the currency label.
+// The accounts offered are those of the document's effective settings.
+// "Speichern" stores the fields into the record and accepts the dialog.
+class TCostItemEditForm : public QDialog {
+    Q_OBJECT
+public:
+    // worktank provides the accounts; the record is edited in place.
+    TCostItemEditForm(TTank *worktank, TCostItem &item, QWidget *parent = nullptr);
+
+    void setCurrencyLabel(const QString &currency);
+
+    QDateEdit *dateEdit() const { return m_date; }
+    TNumEdit *amountEdit() const { return m_amount; }
+    QLabel *currencyLabel() const { return m_currency; }
+    QComboBox *accountBox() const { return m_account; }
+    QLineEdit *textEdit() const { return m_text; }
+    QPushButton *saveButton() const { return m_save; }
+    QPushButton *cancelButton() const { return m_cancel; }
+    QPushButton *helpButton() const { return m_help; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void fillAccounts();
+    void loadItem();
+    void storeItem();
+
+    TTank *m_tank;
+    TCostItem &m_item;
+    QString m_loadedAmountText;
+
+    QDateEdit *m_date = nullptr;
+    TNumEdit *m_amount = nullptr;
+    QLabel *m_currency = nullptr;
+    QComboBox *m_account = nullptr;
+    QLineEdit *m_text = nullptr;
+    QPushButton *m_save = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QPushButton *m_help = nullptr;
+};
+
+} // namespace korvane::ui

@@ -1,0 +1,310 @@
+#include "tankwindow/ui/costspage.h"
+
+#include "common/daynumber.h"
+#include "common/numbertext.h"
+#include "common/userdialogs.h"
+#include "costs/ui/costitemeditform.h"
+#include "document/tank.h"
+#include "settings/appsettings.h"
+#include "settings/settings.h"
+#include "tankwindow/taghandler.h"
+#include "tankwindow/ui/dialogrunner.h"
+#include "tankwindow/ui/panelsplitter.h"
+#include "tankwindow/ui/tankform.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace korvane::ui {
+
+namespace {
+
+// Width of the "Beschreibung" column for a list of the given width.
+int descriptionWidth(int listWidth) {
+    return listWidth > 420 ? listWidth - 300 : 120;
+}
+
+// Calls f with the document's income or expense list.
+template <class F> decltype(auto) withList(TTank &tank, TCostsPage::Side side, F &&f) {
+    if (side == TCostsPage::Income)
+        return f(tank.Incomedata);
+    return f(tank.Expensedata);
+}
+
+QString accountCaption(const TSettings &settings, std::int32_t accountIndex) {
+    const TCostAccountList &accounts = *settings.CostAccounts;
+    const int position = accounts.IndexOfAccount(accountIndex);
+    return position < 0 ? QCoreApplication::translate("Korvane", "UNBEKANNT")
+                        : accounts.Items(position).Caption;
+}
+
+// One row as the list sorts it.
+struct Row {
+    int record;
+    double day;
+    long double amount;
+    QString text;
+    QString account;
+};
+
+// Orders rows by a column: 0 date (newest first, the larger amount first on
+// the same day), 1 text, 2 amount (largest first), 3 account caption.
+bool rowBefore(const Row &a, const Row &b, int column) {
+    switch (column) {
+    case 0:
+        if (a.day != b.day)
+            return a.day > b.day;
+        return a.amount > b.amount;
+    case 1:
+        return QString::localeAwareCompare(a.text, b.text) < 0;
+    case 2:
+        return a.amount > b.amount;
+    case 3:
+        return QString::localeAwareCompare(a.account, b.account) < 0;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+TCostsPage::TCostsPage(TTankform &form, QWidget *parent) : QWidget(parent), m_form(form) {
+    auto *layout = new QHBoxLayout(this);
+    m_splitter = new PanelSplitter(this);
+    m_splitter->setObjectName(QStringLiteral("costSplitter"));
+    layout->addWidget(m_splitter);
+    m_splitter->addWidget(createPanel(Income, m_splitter));
+    m_splitter->addWidget(createPanel(Expense, m_splitter));
+    m_splitter->setStretchFactor(1, 1);
+
+    // Printing needs the report module, which this program does not have yet.
+    m_print->setEnabled(false);
+}
+
+QWidget *TCostsPage::createPanel(Side side, QWidget *parent) {
+    auto *panel = new QWidget(parent);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(side == Income ? 0 : 4, 0, side == Income ? 4 : 0, 0);
+    auto *title = new QLabel(side == Income ? tr("Einnahmen") : tr("Ausgaben"), panel);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    layout->addWidget(title);
+
+    auto *list = new QTreeWidget(panel);
+    m_lists[side] = list;
+    list->setObjectName(side == Income ? QStringLiteral("incomeList")
+                                       : QStringLiteral("expenseList"));
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHeaderLabels({tr("Datum"), tr("Beschreibung"), tr("Summe"), tr("Konto")});
+    list->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    list->header()->setSectionsClickable(true);
+    list->header()->setStretchLastSection(true);
+    list->header()->setSortIndicatorShown(false);
+    list->setColumnWidth(0, 80);
+    list->setColumnWidth(1, 120);
+    list->setColumnWidth(2, 100);
+    list->installEventFilter(this);
+    layout->addWidget(list, 1);
+
+    auto *buttons = new QHBoxLayout;
+    m_new[side] = new QPushButton(side == Income ? tr("&Neu") : tr("Neu"), panel);
+    m_edit[side] = new QPushButton(side == Income ? tr("&Bearbeiten") : tr("Bearbeiten"), panel);
+    m_delete[side] = new QPushButton(side == Income ? tr("&Löschen") : tr("Löschen"), panel);
+    buttons->addWidget(m_new[side]);
+    buttons->addWidget(m_edit[side]);
+    buttons->addWidget(m_delete[side]);
+    buttons->addStretch(1);
+    if (side == Expense) {
+        m_print = new QPushButton(tr("Drucken"), panel);
+        buttons->addWidget(m_print);
+    }
+    layout->addLayout(buttons);
+
+    connect(m_new[side], &QPushButton::clicked, this, [this, side] { newEntry(side); });
+    connect(m_edit[side], &QPushButton::clicked, this, [this, side] { editEntry(side); });
+    connect(m_delete[side], &QPushButton::clicked, this, [this, side] { deleteEntry(side); });
+    connect(list, &QTreeWidget::itemDoubleClicked, this, [this, side] {
+        if (m_edit[side]->isEnabled())
+            editEntry(side);
+    });
+    connect(list, &QTreeWidget::itemSelectionChanged, this, [this, side] { updateButtons(side); });
+    connect(list->header(), &QHeaderView::sectionClicked, this,
+            [this, side](int column) { setSortColumn(side, column); });
+    updateButtons(side);
+    return panel;
+}
+
+bool TCostsPage::eventFilter(QObject *watched, QEvent *event) {
+    for (const Side side : {Income, Expense}) {
+        if (watched != m_lists[side])
+            continue;
+        if (event->type() == QEvent::Resize) {
+            m_lists[side]->setColumnWidth(1, descriptionWidth(m_lists[side]->width()));
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Insert) {
+                newEntry(side);
+                return true;
+            }
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_edit[side]->isEnabled()) {
+                editEntry(side);
+                return true;
+            }
+            if (key == Qt::Key_Delete && m_delete[side]->isEnabled()) {
+                deleteEntry(side);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TCostsPage::setSortColumn(Side side, int column) {
+    if (column < 0 || column > 3)
+        return;
+    m_sortColumn[side] = column;
+    fillList(side);
+}
+
+void TCostsPage::FillIncomeList() {
+    fillList(Income);
+}
+void TCostsPage::FillExpenseList() {
+    fillList(Expense);
+}
+
+void TCostsPage::fillList(Side side) {
+    TTank &tank = m_form.tank();
+    const TSettings &settings = tank.Settings();
+    const QLocale locale;
+    QTreeWidget *list = m_lists[side];
+    const int wasSelected = selectedRecord(side);
+
+    std::vector<Row> rows;
+    withList(tank, side, [&](auto &records) {
+        for (int i = 0; i < records.Count(); ++i) {
+            const TCostItem &item = records.Items(i);
+            rows.push_back({i, wholeDays(item.Date), item.Amount, item.Text,
+                            accountCaption(settings, item.AccountIndex)});
+        }
+    });
+    const int column = m_sortColumn[side];
+    std::stable_sort(rows.begin(), rows.end(),
+                     [column](const Row &a, const Row &b) { return rowBefore(a, b, column); });
+
+    list->clear();
+    QTreeWidgetItem *reselect = nullptr;
+    for (const Row &row : rows) {
+        auto *item =
+            new QTreeWidgetItem(QStringList{viewtext::date(row.day, locale), row.text,
+                                            moneyText(static_cast<double>(row.amount), locale) +
+                                                QLatin1Char(' ') + settings.CurrencyText,
+                                            row.account});
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        item->setData(0, RecordRole, row.record);
+        for (int c = 0; c < 4; ++c)
+            item->setToolTip(c, row.text);
+        list->addTopLevelItem(item);
+        if (row.record == wasSelected)
+            reselect = item;
+    }
+    if (reselect)
+        list->setCurrentItem(reselect);
+    updateButtons(side);
+}
+
+int TCostsPage::selectedRecord(Side side) const {
+    const auto selected = m_lists[side]->selectedItems();
+    if (selected.isEmpty())
+        return -1;
+    return selected.constFirst()->data(0, RecordRole).toInt();
+}
+
+void TCostsPage::updateButtons(Side side) {
+    const bool rowSelected = !m_lists[side]->selectedItems().isEmpty();
+    m_edit[side]->setEnabled(rowSelected);
+    m_delete[side]->setEnabled(rowSelected);
+}
+
+void TCostsPage::newEntry(Side side) {
+    TTank &tank = m_form.tank();
+    auto item = std::make_unique<TCostItem>();
+    TCostItemEditForm editor(&tank, *item, this);
+    editor.setWindowTitle(side == Income ? tr("Einnahmen bearbeiten") : tr("Ausgaben bearbeiten"));
+    editor.setCurrencyLabel(AppSettings().CurrencyText);
+    if (runDialog(editor) != QDialog::Accepted)
+        return;
+    const std::int32_t account = item->AccountIndex;
+    withList(tank, side, [&](auto &records) { records.Add(std::move(item)); });
+    tank.Settings().CostAccounts->MarkInUse(account);
+    fillList(side);
+    m_form.setModified(true);
+}
+
+void TCostsPage::editEntry(Side side) {
+    TTank &tank = m_form.tank();
+    const int record = selectedRecord(side);
+    if (record < 0)
+        return;
+    const int count = withList(tank, side, [](auto &records) { return records.Count(); });
+    if (record >= count) {
+        userDialogs().inform(side == Income ? tr("Error: Index of Incomelist out of range")
+                                            : tr("Error: Index of Expenselist out of range"));
+        return;
+    }
+    TCostItem &item =
+        withList(tank, side, [&](auto &records) -> TCostItem & { return records.Items(record); });
+    TCostItemEditForm editor(&tank, item, this);
+    editor.setWindowTitle(side == Income ? tr("Einnahmen bearbeiten") : tr("Ausgaben bearbeiten"));
+    editor.setCurrencyLabel(AppSettings().CurrencyText);
+    if (runDialog(editor) != QDialog::Accepted)
+        return;
+    tank.Settings().CostAccounts->MarkInUse(item.AccountIndex);
+    fillList(side);
+    m_form.setModified(true);
+}
+
+void TCostsPage::deleteEntry(Side side) {
+    TTank &tank = m_form.tank();
+    const int record = selectedRecord(side);
+    if (record < 0)
+        return;
+    const int count = withList(tank, side, [](auto &records) { return records.Count(); });
+    if (record >= count) {
+        userDialogs().inform(side == Income ? tr("Error: Index of Incomelist out of range")
+                                            : tr("Error: Index of Expenselist out of range"));
+        return;
+    }
+    const TCostItem &item = withList(
+        tank, side, [&](auto &records) -> const TCostItem & { return records.Items(record); });
+    const QLocale locale;
+    const QString question =
+        (side == Income
+             ? tr("Soll dieser Einnahmen-Eintrag vom %1 (%2 %3) mit allen Daten gelöscht werden?")
+             : tr("Soll dieser Ausgaben-Eintrag vom %1 (%2 %3) mit allen Daten gelöscht werden?"))
+            .arg(viewtext::date(item.Date, locale),
+                 numberText(static_cast<double>(item.Amount), 2, locale),
+                 tank.Settings().CurrencyText);
+    if (userDialogs().ask(question, UserDialogs::Buttons::YesNo, UserDialogs::Answer::Yes) !=
+        UserDialogs::Answer::Yes)
+        return;
+    withList(tank, side, [&](auto &records) { records.Delete(record); });
+    fillList(side);
+    m_form.setModified(true);
+}
+
+} // namespace korvane::ui

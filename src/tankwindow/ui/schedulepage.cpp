@@ -1,0 +1,351 @@
+#include "tankwindow/ui/schedulepage.h"
+
+#include "app/processvalues.h"
+#include "common/daynumber.h"
+#include "common/userdialogs.h"
+#include "document/tank.h"
+#include "schedule/appschedule.h"
+#include "schedule/autoappointments.h"
+#include "schedule/ui/scheduleeditform.h"
+#include "tankwindow/ui/dialogrunner.h"
+#include "tankwindow/ui/pageicons.h"
+#include "tankwindow/ui/tankform.h"
+
+#include <QCalendarWidget>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTextCharFormat>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace korvane::ui {
+
+namespace {
+
+// How far ahead selecting an appointment looks for its next day.
+constexpr int LookAheadDays = 360;
+
+QCalendarWidget *newCalendar(QWidget *parent) {
+    auto *calendar = new QCalendarWidget(parent);
+    calendar->setGridVisible(true);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    return calendar;
+}
+
+} // namespace
+
+QString TSchedulePage::autoAppointmentHint() {
+    return tr("AUTO-TERMIN: Dieser Termin wurde automatisch anhand der Terminberechnung in den "
+              "Aquariumeinstellungen des Aquariums erstellt.\r\nUm diesen Termin zu ändern öffnen "
+              "Sie das Aquarium, gehen Sie dann zu \"Aquariumdaten\" und dort zur Lasche "
+              "\"Terminberechnung\"\r\nÄndern Sie dort die Terminintervalle für Filter, "
+              "Wasserwechsel etc.");
+}
+
+TSchedulePage::TSchedulePage(TTankform &form, QWidget *parent) : QWidget(parent), m_form(form) {
+    auto *layout = new QVBoxLayout(this);
+    auto *calendars = new QHBoxLayout;
+    m_first = newCalendar(this);
+    m_second = newCalendar(this);
+    m_first->setObjectName(QStringLiteral("firstCalendar"));
+    m_second->setObjectName(QStringLiteral("secondCalendar"));
+    calendars->addWidget(m_first);
+    calendars->addWidget(m_second);
+    calendars->addStretch(1);
+    layout->addLayout(calendars);
+
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("appointmentList"));
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setHeaderLabels({tr("Index"), tr("Betreff"), tr("Text"), tr("Termin")});
+    m_list->setColumnWidth(0, 70);
+    m_list->setColumnWidth(1, 180);
+    m_list->setColumnWidth(2, 240);
+    m_list->installEventFilter(this);
+    layout->addWidget(m_list, 1);
+
+    auto *buttons = new QHBoxLayout;
+    m_new = new QPushButton(tr("&Neu"), this);
+    m_edit = new QPushButton(tr("&Bearbeiten"), this);
+    m_delete = new QPushButton(tr("&Löschen"), this);
+    buttons->addWidget(m_new);
+    buttons->addWidget(m_edit);
+    buttons->addWidget(m_delete);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    connect(m_new, &QPushButton::clicked, this, &TSchedulePage::newAppointment);
+    connect(m_edit, &QPushButton::clicked, this, &TSchedulePage::editAppointment);
+    connect(m_delete, &QPushButton::clicked, this, &TSchedulePage::deleteAppointment);
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (m_edit->isEnabled())
+            editAppointment();
+    });
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] {
+        updateButtons();
+        if (!m_filling)
+            rowSelected();
+    });
+
+    // The second calendar always shows the month after the first.
+    connect(m_first, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+        const QDate next = QDate(year, month, 1).addMonths(1);
+        m_second->setCurrentPage(next.year(), next.month());
+        MarkScheduleDays();
+    });
+    connect(m_second, &QCalendarWidget::currentPageChanged, this,
+            [this] { markCalendar(m_second); });
+    for (int which = 0; which < 2; ++which) {
+        connect(calendar(which), &QCalendarWidget::clicked, this, [this, which] {
+            m_selectedCalendar = which;
+            FillScheduleList();
+        });
+    }
+    updateButtons();
+}
+
+bool TSchedulePage::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Insert) {
+            newAppointment();
+            return true;
+        }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_edit->isEnabled()) {
+            editAppointment();
+            return true;
+        }
+        if (key == Qt::Key_Delete && m_delete->isEnabled()) {
+            deleteAppointment();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TSchedulePage::ShowSchedulePage() {
+    const QDate today = QDate::currentDate();
+    m_selectedCalendar = 0;
+    m_first->setSelectedDate(today);
+    m_first->setCurrentPage(today.year(), today.month());
+    const QDate next = today.addMonths(1);
+    m_second->setSelectedDate(QDate(next.year(), next.month(), 1));
+    m_second->setCurrentPage(next.year(), next.month());
+    MarkScheduleDays();
+    FillScheduleList();
+}
+
+void TSchedulePage::regenerateAutoAppointments() {
+    m_auto.Clear();
+    GenerateAutoAppointments(m_form.tank(), &m_auto);
+}
+
+bool TSchedulePage::dueOnAny(double day) const {
+    const TSchedule &own = m_form.tank().Scheduledata;
+    for (const TSchedule *schedule : {&own, &m_auto})
+        for (int i = 0; i < schedule->Count(); ++i)
+            if (IsDueOn(schedule->Items(i), day))
+                return true;
+    return false;
+}
+
+void TSchedulePage::markCalendar(QCalendarWidget *calendar) {
+    calendar->setDateTextFormat(QDate(), QTextCharFormat());
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    const QDate first(calendar->yearShown(), calendar->monthShown(), 1);
+    for (QDate day = first; day.month() == first.month(); day = day.addDays(1))
+        if (dueOnAny(toDayNumber(day)))
+            calendar->setDateTextFormat(day, bold);
+}
+
+void TSchedulePage::MarkScheduleDays() {
+    regenerateAutoAppointments();
+    markCalendar(m_first);
+    markCalendar(m_second);
+}
+
+void TSchedulePage::FillScheduleList() {
+    regenerateAutoAppointments();
+    const int wasSelected = selectedAppointment();
+    m_filling = true;
+    m_list->clear();
+    const TSchedule &own = m_form.tank().Scheduledata;
+    QTreeWidgetItem *reselect = nullptr;
+    auto addRow = [this](const QString &caption, const TScheduleitem &item, int index,
+                         int autoIndex) {
+        auto *row = new QTreeWidgetItem(
+            QStringList{caption, item.Caption, item.Text, DescribeRecurrence(item)});
+        row->setData(0, AppointmentRole, index);
+        row->setData(0, AutoRole, autoIndex);
+        m_list->addTopLevelItem(row);
+        return row;
+    };
+    for (int i = 0; i < own.Count(); ++i) {
+        auto *row = addRow(QString::number(i), own.Items(i), i, -1);
+        if (i == wasSelected)
+            reselect = row;
+    }
+    QString hint = autoAppointmentHint();
+    hint.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (int i = 0; i < m_auto.Count(); ++i) {
+        auto *row = addRow(tr("AUTO"), m_auto.Items(i), -1, i);
+        for (int c = 0; c < 4; ++c)
+            row->setToolTip(c, hint);
+    }
+    updateRowIcons();
+    if (reselect)
+        m_list->setCurrentItem(reselect);
+    m_filling = false;
+    updateButtons();
+}
+
+const TScheduleitem *TSchedulePage::rowAppointment(const QTreeWidgetItem *row) const {
+    if (!row)
+        return nullptr;
+    const int index = row->data(0, AppointmentRole).toInt();
+    const int autoIndex = row->data(0, AutoRole).toInt();
+    const TSchedule &own = m_form.tank().Scheduledata;
+    if (index >= 0)
+        return index < own.Count() ? &own.Items(index) : nullptr;
+    if (autoIndex >= 0 && autoIndex < m_auto.Count())
+        return &m_auto.Items(autoIndex);
+    return nullptr;
+}
+
+void TSchedulePage::updateRowIcons() {
+    const double day = toDayNumber(calendar(m_selectedCalendar)->selectedDate());
+    for (int r = 0; r < m_list->topLevelItemCount(); ++r) {
+        QTreeWidgetItem *row = m_list->topLevelItem(r);
+        const TScheduleitem *item = rowAppointment(row);
+        row->setIcon(0, item && IsDueOn(*item, day) ? appointmentIcon() : QIcon());
+    }
+}
+
+int TSchedulePage::selectedAppointment() const {
+    const auto selected = m_list->selectedItems();
+    if (selected.isEmpty())
+        return -1;
+    return selected.constFirst()->data(0, AppointmentRole).toInt();
+}
+
+void TSchedulePage::updateButtons() {
+    const bool editable = selectedAppointment() >= 0;
+    m_edit->setEnabled(editable);
+    m_delete->setEnabled(editable);
+}
+
+void TSchedulePage::rowSelected() {
+    const auto selected = m_list->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const TScheduleitem *item = rowAppointment(selected.constFirst());
+    if (!item)
+        return;
+    const QDate today = QDate::currentDate();
+    const QDate from(today.year(), today.month(), 1);
+    for (int offset = 0; offset <= LookAheadDays; ++offset) {
+        const QDate day = from.addDays(offset);
+        if (!IsDueOn(*item, toDayNumber(day)))
+            continue;
+        m_selectedCalendar = 0;
+        m_first->setSelectedDate(day);
+        m_first->setCurrentPage(day.year(), day.month());
+        const QDate next = day.addMonths(1);
+        m_second->setCurrentPage(next.year(), next.month());
+        MarkScheduleDays();
+        updateRowIcons();
+        return;
+    }
+}
+
+void TSchedulePage::selectAppointmentRow(int index) {
+    for (int r = 0; r < m_list->topLevelItemCount(); ++r) {
+        QTreeWidgetItem *row = m_list->topLevelItem(r);
+        if (row->data(0, AppointmentRole).toInt() == index && index >= 0) {
+            m_list->setCurrentItem(row);
+            return;
+        }
+    }
+}
+
+void TSchedulePage::saveProgramSchedule() {
+    AppSchedule().SaveToFile(processValues().ScheduleFileName);
+}
+
+void TSchedulePage::newAppointment() {
+    TTank &tank = m_form.tank();
+    auto item = std::make_unique<TScheduleitem>();
+    item->Kind = 0;
+    item->StartDate = currentDayNumber();
+    item->EndDate = NoEndDate;
+    item->IsAppSchedule = true;
+    TScheduleEditForm editor(*item, &tank, m_form.filePath(), this);
+    if (runDialog(editor) != QDialog::Accepted)
+        return;
+    if (editor.allTanksChosen()) {
+        AppSchedule().Add(std::move(item));
+        saveProgramSchedule();
+    } else {
+        tank.Scheduledata.Add(std::move(item));
+        m_form.setModified(true);
+    }
+    MarkScheduleDays();
+    FillScheduleList();
+}
+
+void TSchedulePage::editAppointment() {
+    TTank &tank = m_form.tank();
+    const int index = selectedAppointment();
+    if (index < 0 || index >= tank.Scheduledata.Count())
+        return;
+    TScheduleitem &item = tank.Scheduledata.Items(index);
+    TScheduleEditForm editor(item, &tank, m_form.filePath(), this);
+    if (runDialog(editor) != QDialog::Accepted)
+        return;
+    const bool moved = editor.allTanksChosen();
+    if (moved) {
+        // Valid for all aquariums from now on: it moves to the program
+        // schedule.
+        auto copy = std::make_unique<TScheduleitem>(item);
+        copy->Tankfile.clear();
+        copy->Tankname.clear();
+        copy->IsAppSchedule = true;
+        copy->IsAutoSchedule = false;
+        copy->IsCurrentTank = false;
+        AppSchedule().Add(std::move(copy));
+        m_list->clearSelection();
+        tank.Scheduledata.Delete(index);
+        saveProgramSchedule();
+    }
+    m_form.setModified(true);
+    MarkScheduleDays();
+    FillScheduleList();
+    if (!moved)
+        selectAppointmentRow(index);
+}
+
+void TSchedulePage::deleteAppointment() {
+    TTank &tank = m_form.tank();
+    const int index = selectedAppointment();
+    if (index < 0 || index >= tank.Scheduledata.Count())
+        return;
+    if (userDialogs().ask(tr("Soll dieser Termin gelöscht werden?"), UserDialogs::Buttons::YesNo,
+                          UserDialogs::Answer::Yes) != UserDialogs::Answer::Yes)
+        return;
+    m_list->clearSelection();
+    tank.Scheduledata.Delete(index);
+    m_form.setModified(true);
+    MarkScheduleDays();
+    FillScheduleList();
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "schedule/schedule.h"
+
+#include <QWidget>
+
+class QCalendarWidget;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace korvane::ui {
+
+class TTankform;
+
+// The page "Termine": two month calendars (this month and the next) with the
+// days marked on which an appointment of the tank is due, the list of the
+// tank's appointments followed by its automatic ones ("AUTO"), and commands
+// to add, edit and delete appointments through the appointment editor.
+class TSchedulePage : public QWidget {
+    Q_OBJECT
+public:
+    // Rows of the tank's appointments keep their position in the document's
+    // schedule; "AUTO" rows keep -1.
+    static constexpr int AppointmentRole = Qt::UserRole;
+    static constexpr int AutoRole = Qt::UserRole + 1;
+
+    explicit TSchedulePage(TTankform &form, QWidget *parent = nullptr);
+
+    // Current month in the first calendar, the next in the second; marks the
+    // days and fills the list.
+    void ShowSchedulePage();
+    void MarkScheduleDays();
+    void FillScheduleList();
+
+    void newAppointment();
+    void editAppointment();
+    void deleteAppointment();
+
+    QCalendarWidget *calendar(int which) const { return which == 0 ? m_first : m_second; }
+    // The calendar clicked last (0 or 1).
+    int selectedCalendar() const { return m_selectedCalendar; }
+    QTreeWidget *list() const { return m_list; }
+    QPushButton *newButton() const { return m_new; }
+    QPushButton *editButton() const { return m_edit; }
+    QPushButton *deleteButton() const { return m_delete; }
+
+    // The hint of "AUTO" rows.
+    static QString autoAppointmentHint();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void regenerateAutoAppointments();
+    bool dueOnAny(double day) const;
+    void markCalendar(QCalendarWidget *calendar);
+    void updateRowIcons();
+    void updateButtons();
+    void rowSelected();
+    const TScheduleitem *rowAppointment(const QTreeWidgetItem *row) const;
+    int selectedAppointment() const;
+    void selectAppointmentRow(int index);
+    void saveProgramSchedule();
+
+    TTankform &m_form;
+    QCalendarWidget *m_first = nullptr;
+    QCalendarWidget *m_second = nullptr;
+    QTreeWidget *m_list = nullptr;
+    QPushButton *m_new = nullptr;
+    QPushButton *m_edit = nullptr;
+    QPushButton *m_delete = nullptr;
+    int m_selectedCalendar = 0;
+    bool m_filling = false;
+    TSchedule m_auto;
+};
+
+} // namespace korvane::ui
