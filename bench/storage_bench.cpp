@@ -4,15 +4,17 @@
 //
 // Figures:
 //   BM_PlainRead   reading the same file into memory with QFile::readAll
-//   BM_Load        LoadFromFile; "x_plain" = load time / plain read time
+//   BM_Load        LoadFromFile (freeing the tree is not timed);
+//                  "x_plain" = load time / plain read time (same run, same file)
 //   BM_Save        SaveToFile (temporary file, then rename over the target)
 //   BM_LoadMemory  peak heap in use during LoadFromFile, relative to the
 //                  file size ("peak_x_file"). The heap is measured by this
 //                  executable's own malloc/free/realloc wrappers, which add up
 //                  malloc_usable_size of every live block (so allocator
-//                  rounding counts, its per-block header does not); the
-//                  figure is peak live bytes during the load minus the live
-//                  bytes before it.
+//                  rounding counts, its per-block header does not). Counting
+//                  runs only during that load: the figure is the peak of bytes
+//                  allocated and not yet freed while LoadFromFile runs
+//                  ("kept_x_file": still held by the tree when it returns).
 #include "storage/bexbinarystreamdata.h"
 #include "storage/bexpicture.h"
 
@@ -41,11 +43,14 @@ void *__libc_memalign(size_t, size_t);
 }
 
 namespace {
+// Counting is switched on only while the memory figure is taken, so that it
+// does not slow down the timed loads and saves.
+std::atomic<bool> counting{false};
 std::atomic<long long> liveBytes{0};
 std::atomic<long long> peakBytes{0};
 
 void noteAllocated(void *block) {
-    if (!block)
+    if (!block || !counting.load(std::memory_order_relaxed))
         return;
     const long long now = liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(block))) +
                           static_cast<long long>(malloc_usable_size(block));
@@ -54,7 +59,7 @@ void noteAllocated(void *block) {
     }
 }
 void noteFreed(void *block) {
-    if (block)
+    if (block && counting.load(std::memory_order_relaxed))
         liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(block)));
 }
 } // namespace
@@ -216,21 +221,27 @@ void BM_PlainRead(benchmark::State &state) {
 }
 
 void BM_Load(benchmark::State &state) {
+    // Only the load is timed; freeing the tree afterwards is not.
     Fixture &f = fixture();
-    const auto start = std::chrono::steady_clock::now();
+    double loadSeconds = 0;
     for (auto _ : state) {
-        TBexBinaryStreamData tree;
-        if (const int result = tree.LoadFromFile(f.fileName); result != bexLoadOk) {
+        auto tree = std::make_unique<TBexBinaryStreamData>();
+        const auto start = std::chrono::steady_clock::now();
+        const int result = tree->LoadFromFile(f.fileName);
+        loadSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (result != bexLoadOk) {
             state.SkipWithError(qPrintable(QStringLiteral("load result %1").arg(result)));
             break;
         }
-        benchmark::DoNotOptimize(tree.Count());
+        state.PauseTiming();
+        tree.reset();
+        state.ResumeTiming();
     }
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     state.SetBytesProcessed(state.iterations() * f.fileSize);
     if (f.plainSecondsPerRead > 0)
         state.counters["x_plain"] =
-            spent.count() / static_cast<double>(state.iterations()) / f.plainSecondsPerRead;
+            loadSeconds / static_cast<double>(state.iterations()) / f.plainSecondsPerRead;
 }
 
 void BM_Save(benchmark::State &state) {
@@ -260,9 +271,12 @@ void BM_LoadMemory(benchmark::State &state) {
     double keptRatio = 0;
     for (auto _ : state) {
         auto tree = std::make_unique<TBexBinaryStreamData>();
-        const long long before = liveBytes.load();
-        peakBytes.store(before);
+        liveBytes.store(0);
+        peakBytes.store(0);
+        const long long before = 0;
+        counting.store(true);
         tree->LoadFromFile(f.fileName);
+        counting.store(false);
         const long long after = liveBytes.load();
         peakRatio =
             static_cast<double>(peakBytes.load() - before) / static_cast<double>(f.fileSize);
@@ -277,10 +291,10 @@ void BM_LoadMemory(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveToMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveToMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv) {

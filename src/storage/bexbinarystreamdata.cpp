@@ -52,11 +52,13 @@ public:
         if (++FReader.Depth > MaxDepth)
             TBexReader::Fail();
         tag.FName = FReader.ReadShortName();
-        tag.FAttributes.Clear();
+        if (tag.FAttributes.Count() > 0)
+            tag.FAttributes.Clear();
         const std::uint32_t attributeCount = FReader.ReadU32();
         FReader.RequireAtLeast(attributeCount, MinAttributeSize);
         ReadAttributes(tag.FAttributes, attributeCount);
-        tag.TBexCollection::Clear();
+        if (tag.Count() > 0)
+            tag.TBexCollection::Clear();
         const std::uint32_t childCount = FReader.ReadU32();
         FReader.RequireAtLeast(childCount, MinTagSize);
         tag.ReserveItems(childCount);
@@ -71,8 +73,9 @@ public:
 private:
     void ReadAttributes(TBexBinaryAttributes &list, std::uint32_t count) {
         list.ReserveItems(count);
-        FNames.clear();
         FUseSet = count > 16;
+        if (FUseSet)
+            FNames.clear();
         FNextAuto = 2;
         for (std::uint32_t i = 0; i < count; ++i) {
             const TBexAttributeClass *type = nullptr;
@@ -97,11 +100,10 @@ private:
                 Name(list, *attribute, TBexName());
                 throw;
             }
-            Name(list, *attribute, name);
+            Name(list, *attribute, std::move(name));
             if (FReader.ReadU8() == 0)
                 attribute->ReadValue(FReader);
         }
-        FNames.clear();
     }
 
     bool Used(const TBexBinaryAttributes &list, QByteArrayView name) const {
@@ -112,11 +114,10 @@ private:
 
     // The strict name rule: the name read is taken when valid and free,
     // else the attribute keeps the automatic name it got on joining.
-    void Name(const TBexBinaryAttributes &list, TBexBinaryAttribute &attribute,
-              const TBexName &wanted) {
+    void Name(const TBexBinaryAttributes &list, TBexBinaryAttribute &attribute, TBexName wanted) {
         const QByteArrayView view = wanted.View();
         if (!view.isEmpty() && !view.contains('.') && !Used(list, view)) {
-            attribute.FName = wanted;
+            attribute.FName = std::move(wanted);
         } else if (!Used(list, "_")) {
             attribute.FName = TBexName("_");
         } else {
@@ -254,6 +255,10 @@ void TBexBinaryAttributes::BeforeAdd(TBexCollectionItem *item) {
 
 // ---------------------------------------------------------------------------
 // TBexBinaryTag
+
+TBexBinaryTag::TBexBinaryTag() {
+    AdoptPart(FAttributes);
+}
 
 TBexBinaryTag::TBexBinaryTag(QAnyStringView name) : FName(TBexName::FromText(name)) {
     AdoptPart(FAttributes);

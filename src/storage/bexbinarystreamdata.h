@@ -67,7 +67,8 @@ private:
 // from its parent.
 class TBexBinaryTag : public TBexCollection {
 public:
-    explicit TBexBinaryTag(QAnyStringView name = {});
+    TBexBinaryTag();
+    explicit TBexBinaryTag(QAnyStringView name);
     ~TBexBinaryTag() override;
 
     QString Name() const { return FName.Text(); }

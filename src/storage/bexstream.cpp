@@ -292,31 +292,10 @@ void TBexReader::Read(void *buffer, qint64 size) {
     }
 }
 
-std::uint8_t TBexReader::ReadU8() {
-    if (FPos < FEnd)
-        return static_cast<std::uint8_t>(FBuffer[FPos++]);
+std::uint8_t TBexReader::ReadU8Slow() {
     std::uint8_t value;
     Read(&value, 1);
     return value;
-}
-
-std::uint16_t TBexReader::ReadU16() {
-    unsigned char bytes[2];
-    Read(bytes, 2);
-    return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
-}
-
-std::uint32_t TBexReader::ReadU32() {
-    unsigned char bytes[4];
-    Read(bytes, 4);
-    return std::uint32_t(bytes[0]) | (std::uint32_t(bytes[1]) << 8) |
-           (std::uint32_t(bytes[2]) << 16) | (std::uint32_t(bytes[3]) << 24);
-}
-
-std::uint64_t TBexReader::ReadU64() {
-    const std::uint64_t low = ReadU32();
-    const std::uint64_t high = ReadU32();
-    return low | (high << 32);
 }
 
 TBexExtended TBexReader::ReadExtended() {

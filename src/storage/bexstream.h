@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QtEndian>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace korvane {
@@ -60,10 +62,14 @@ public:
     ~TBexReader();
 
     void Read(void *buffer, qint64 size);
-    std::uint8_t ReadU8();
-    std::uint16_t ReadU16();
-    std::uint32_t ReadU32();
-    std::uint64_t ReadU64();
+    std::uint8_t ReadU8() {
+        if (FPos < FEnd)
+            return static_cast<std::uint8_t>(FBuffer[FPos++]);
+        return ReadU8Slow();
+    }
+    std::uint16_t ReadU16() { return ReadLittle<std::uint16_t>(); }
+    std::uint32_t ReadU32() { return ReadLittle<std::uint32_t>(); }
+    std::uint64_t ReadU64() { return ReadLittle<std::uint64_t>(); }
     TBexExtended ReadExtended();
     double ReadDouble();
     QByteArray ReadShortString();
@@ -80,6 +86,17 @@ public:
     int Depth = 0;
 
 private:
+    template <typename T> T ReadLittle() {
+        T value;
+        if (FEnd - FPos >= qint64(sizeof(T))) {
+            std::memcpy(&value, FBuffer.get() + FPos, sizeof(T));
+            FPos += qint64(sizeof(T));
+        } else {
+            Read(&value, sizeof(T));
+        }
+        return qFromLittleEndian(value);
+    }
+    std::uint8_t ReadU8Slow();
     bool Fill(qint64 wanted);
     QIODevice *FDevice;
     std::unique_ptr<char[]> FBuffer;
