@@ -34,6 +34,7 @@ TCostItemEditForm::TCostItemEditForm(TTank *worktank, TCostItem &item, QWidget *
     m_account = new QComboBox(this);
     m_account->setMinimumContentsLength(24);
     m_text = new QLineEdit(this);
+    m_text->setMinimumWidth(300);
 
     auto *dateLabel = new QLabel(tr("Datum"), this);
     auto *amountLabel = new QLabel(tr("Summe"), this);

@@ -71,7 +71,7 @@ TScheduleEditForm::TScheduleEditForm(TScheduleitem &item, const TTank *activeTan
     m_caption = new QLineEdit(this);
     m_text = new QPlainTextEdit(this);
     m_text->setTabChangesFocus(true);
-    m_text->setMinimumHeight(70);
+    m_text->setFixedHeight(90);
     auto *captionLabel = new QLabel(tr("Betreff"), this);
     auto *textLabel = new QLabel(tr("Aufgabe"), this);
     captionLabel->setBuddy(m_caption);
@@ -84,7 +84,7 @@ TScheduleEditForm::TScheduleEditForm(TScheduleitem &item, const TTank *activeTan
 
     // Reminder: dates and recurrence.
     auto *reminder = new QGroupBox(tr("Erinnerung"), this);
-    auto *reminderLayout = new QGridLayout(reminder);
+    auto *reminderLayout = new QVBoxLayout(reminder);
     m_start = newDateEdit(reminder);
     m_ends = new QCheckBox(tr("Endet am:"), reminder);
     m_end = newDateEdit(reminder);
@@ -99,14 +99,13 @@ TScheduleEditForm::TScheduleEditForm(TScheduleitem &item, const TTank *activeTan
     dates->addWidget(m_ends);
     dates->addWidget(m_end);
     dates->addStretch(1);
-    reminderLayout->addLayout(dates, 0, 0, 1, 2);
+    reminderLayout->addLayout(dates);
 
     m_kinds = new QButtonGroup(this);
     const char *kindTexts[6] = {"Am Startdatum", "Alle ", "Alle", "Jeden ", "Jeden ", "An jedem"};
     for (int kind = 0; kind < 6; ++kind) {
         m_kindButtons[kind] = new QRadioButton(tr(kindTexts[kind]), reminder);
         m_kinds->addButton(m_kindButtons[kind], kind);
-        reminderLayout->addWidget(m_kindButtons[kind], kind + 1, 0);
     }
     for (int kind = 1; kind <= 4; ++kind)
         m_counts[kind] = newCountEdit(reminder);
@@ -119,19 +118,21 @@ TScheduleEditForm::TScheduleEditForm(TScheduleitem &item, const TTank *activeTan
     for (int month = 1; month <= 12; ++month)
         m_month5->addItem(QLocale().monthName(month));
 
+    // Each kind reads as a sentence: its button, then its fields and words.
     auto row = [&](int kind, std::initializer_list<QWidget *> fields) {
         auto *line = new QHBoxLayout;
+        line->addWidget(m_kindButtons[kind]);
         for (QWidget *field : fields)
             line->addWidget(field);
         line->addStretch(1);
-        reminderLayout->addLayout(line, kind + 1, 1);
+        reminderLayout->addLayout(line);
     };
+    row(0, {});
     row(1, {m_counts[1], new QLabel(tr("Tage"), reminder)});
     row(2, {m_counts[2], new QLabel(tr("Wochen auf einem "), reminder), m_weekday2});
     row(3, {m_counts[3], new QLabel(tr("Tag im Monat"), reminder)});
     row(4, {m_counts[4], m_weekday4, new QLabel(tr("im Monat"), reminder)});
     row(5, {m_day5, m_month5});
-    reminderLayout->setColumnStretch(1, 1);
     layout->addWidget(reminder);
 
     for (int kind = 1; kind <= 4; ++kind)

@@ -34,6 +34,7 @@ QCalendarWidget *newCalendar(QWidget *parent) {
     calendar->setGridVisible(true);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setFirstDayOfWeek(Qt::Monday);
+    calendar->setMinimumSize(300, 200);
     return calendar;
 }
 

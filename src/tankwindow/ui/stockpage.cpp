@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
@@ -96,6 +97,9 @@ TStockPage::TStockPage(TTankform &form, QWidget *parent) : QWidget(parent), m_fo
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);
     m_tree->setMinimumWidth(60);
+    // Long names scroll instead of being cut.
+    m_tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tree->header()->setStretchLastSection(false);
     m_view = new TemplateView(m_splitter);
     m_splitter->addWidget(m_tree);
     m_splitter->addWidget(m_view);

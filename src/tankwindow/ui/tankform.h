@@ -117,7 +117,7 @@ private:
     bool m_modified = false;
     // Left panel widths of the stock, events, statistics and costs pages and
     // the event list's column widths, as they go into the document.
-    std::array<int, 4> m_panelWidths = {100, 100, 100, 350};
+    std::array<int, 4> m_panelWidths = {220, 220, 200, 350};
     std::array<int, 3> m_eventColumnWidths = {70, 70, 150};
 
     class TemplateView *m_tankView = nullptr;
