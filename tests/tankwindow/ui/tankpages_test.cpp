@@ -264,6 +264,17 @@ TEST_F(TankPagesTest, DescriptionColumnFollowsTheListWidth) {
     EXPECT_EQ(list->columnWidth(1), 120);
 }
 
+TEST_F(TankPagesTest, ResizingTheWindowGivesTheIncomePanelHalfItsWidth) {
+    auto form = newWindow();
+    form->show(); // the first layout keeps the width the document brought
+    EXPECT_EQ(form->panelWidth(TTankform::CostsPanel), 350);
+    form->setModified(false);
+    form->resize(1200, 700);
+    EXPECT_EQ(form->panelWidth(TTankform::CostsPanel), 600);
+    EXPECT_EQ(form->costsPage()->splitter()->leftWidth(), 600);
+    EXPECT_FALSE(form->isModified());
+}
+
 TEST_F(TankPagesTest, CostCommandsEditAndDeleteTheChosenRecord) {
     auto form = newWindow();
     form->show();
