@@ -7,5 +7,1181 @@
         <source>Sonstige</source>
         <translation>Altro</translation>
     </message>
+    <message>
+        <source>PH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leitwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sauerstoff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FE (Eisen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO2 (Nitrit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO3 (Nitrat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PO4 (Phosphat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NH4 (Ammonium)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CU (Kupfer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CO2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LICHT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben offenbar keine Zugriffsrechte für diese Software, der Administrator kann diese Rechte in den Korvane-Einstellungen vergeben!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvane läuft bereits, nur eine Instanz ist erlaubt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei wurde nicht geöffnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei wurde nicht vollständig geschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Am %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle %1 Tage beginnend am %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle %1 Wochen an einem %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jeden %1 Tag im Monat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jeden %1. %2 im Monat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An jedem %1 %2 im Jahr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Speichern schlug fehl!<byte value="xd"/>
+Die Originaldatei wurde aus Sicherheitsgründen vor dem Speichern in folgende Datei gesichert:<byte value="xd"/>
+<byte value="xd"/>
+&lt;&lt; %1 &gt;&gt;<byte value="xd"/>
+<byte value="xd"/>
+Die Sicherung wurde wiederhergestellt, alle Daten wie sie vor dem Speichern vorhanden waren sollten in der Originaldatei <byte value="xd"/>
+<byte value="xd"/>
+&lt;&lt; %2 &gt;&gt;<byte value="xd"/>
+<byte value="xd"/>
+vorhanden sein.<byte value="xd"/>
+Bitte lesen Sie auch die Log-Datei &quot;savelog.txt&quot; im Korvane-Ordner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekanntes Datei-Format oder beschädigte Datei!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong fileformat !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden:<byte value="xd"/>
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden:<byte value="xd"/>
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt oder unvollständig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Daten konnten nicht geschrieben werden:<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die geladene Art &quot;%1&quot; ist mit gleichem Lateinischen Namen bereits in der Datenbank.<byte value="xd"/>
+Möchten Sie die Daten dennoch in die Datenbank kopieren?<byte value="xd"/>
+ (Es sind dann mehrere Enträge mit demselben lat. Namen enthalten)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Einträge gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eingabe bei Wasserwerten ist falsch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Datensätze mit der Fischdatenbank verbunden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Datensätze mit der Wirbellosendatenbank verbunden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine installierte Aqualex2-CDROM wurde gefunden!<byte value="xd"/>
+Korvane kann die Daten in der Fisch- und Wirbellosendatenbank anzeigen, inklusive Bild.<byte value="xd"/>
+Dazu muß die Aqualex2-CDROM auf die Festplatte installiert sein, die Bilder der CD müssen<byte value="xd"/>
+auch auf die Festplatte installiert worden sein.<byte value="xd"/>
+Die Aqualex-CD muß sich nicht im Laufwerk befinden.<byte value="xd"/>
+Es können 925 Datensätze verbunden werden, ca. 30 davon Wirbellose, der Rest Fische.<byte value="xd"/>
+<byte value="xd"/>
+Sollen die Aqualex2-Daten nun mit den Datenbanken von Korvane 4 verbunden werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll diese Abfrage nie wieder angezeigt werden?<byte value="xd"/>
+(JA um sie abzuschalten, NEIN um die Abfrage beim nächsten Start wieder zu starten)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Knorpelfische</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salmler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karpfenähnliche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Killifische, Eierlegende Zahnkarpfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hochlandkärpflinge, Lebendgebärende Zahnkarpfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kletterfische (Labyrinthfische)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buntbarsche, Cichliden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschiedene Barschfische</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschiedene echte Knochenfische</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neunaugen, Rundmäuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Garnelen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Großarmgarnelen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krabben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krebse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnecken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwimmpflanze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solitär</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gruppenpflanze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gleitkommaüberlauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Klasse &quot;%1&quot; muss mit TBexBinaryAttribute.RegisterBinaryDataType registriert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FIgnoreChange-Puffer ist voll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbindung zwischen Collection und Item ist abgerissen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültiger Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Methode Compare von TBexCollectionItem darf nicht aufgerufen werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Klasse &quot;%1&quot; muss mit TBexBinaryPicture.RegisterGraphicClass registriert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template-File %1 was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNBEKANNT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane</name>
+    <message>
+        <source>Unbekanntes Datei-Format oder beschädigte Datei!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Speichern schlug fehl!<byte value="xd"/>
+Die Originaldatei wurde aus Sicherheitsgründen vor dem Speichern in folgende Datei gesichert:<byte value="xd"/>
+<byte value="xd"/>
+&lt;&lt; %1 &gt;&gt;<byte value="xd"/>
+<byte value="xd"/>
+Die Sicherung wurde wiederhergestellt, alle Daten wie sie vor dem Speichern vorhanden waren sollten in der Originaldatei <byte value="xd"/>
+<byte value="xd"/>
+&lt;&lt; %2 &gt;&gt;<byte value="xd"/>
+<byte value="xd"/>
+vorhanden sein.<byte value="xd"/>
+Bitte lesen Sie auch die Log-Datei &quot;savelog.txt&quot; im Korvane-Ordner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pflanzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steckling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Topf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutterpflanze im Topf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auf Holz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquariuminhalt ist mit 0 angegeben, daher keine Berechnung möglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::Generator</name>
+    <message>
+        <source>Wechseln von Lampe %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinigen von Filter %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinigen von Pumpe %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinigen von Verbraucher %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasserwechsel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::TFPIItem</name>
+    <message>
+        <source>Unbekanntes Datei-Format oder beschädigte Datei!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::TGroupTagHandler</name>
+    <message>
+        <source>Pflanzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::TImageItem</name>
+    <message>
+        <source>Die Datei ist kein lesbares JPEG-Bild.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein lesbares Bitmap-Bild.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht umgewandelt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::TTank</name>
+    <message>
+        <source>UNBENANNT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import der Datei aus Version 3 ist fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konnte keine temporäre Datei erzeugen, diese ist aber notwendig um Daten speichern zu können. Prüfen Sie bitte Ihre Zugriffsrechte auf das Temporäre Verzeichnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasserwerte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Wasserwerte im Zielaquarium weichen von den Bedürfnissen dieses Tieres ab:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tierart: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquarium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haltungswerte des Tieres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll dieses Tier dennoch in dieses Aquarium gesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;JA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;NEIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEIN CHECK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEINE DATEN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelöscht</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::TTankTagHandler</name>
+    <message>
+        <source>Nicht Vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verhältnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabemenge</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TCostItemEditForm</name>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CostItemEditform: Worktank is not assigned!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worktank (Costitemeditform) is not assigned!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TCostsPage</name>
+    <message>
+        <source>Einnahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einnahmen bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgaben bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Index of Incomelist out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Index of Expenselist out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll dieser Einnahmen-Eintrag vom %1 (%2 %3) mit allen Daten gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll dieser Ausgaben-Eintrag vom %1 (%2 %3) mit allen Daten gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TMainForm</name>
+    <message>
+        <source>&amp;Neues Aquarium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquarium Ö&amp;ffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquarium &amp;Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucker einstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten von Korvane 3 importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten sichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten wiederherstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvane &amp;Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ausschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fischdatenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pflanzendatenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirbellosen Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Namensdatenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminplaner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fällige Termine zeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 Tage-Terminplan drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CO2 Berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CO2-Blasen Berechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasserhärte und Leitwert Berechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wassermischung Berechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mattenfilter Berechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einnahmen/Ausgaben aktuelles Aquarium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einnahmen/Ausgaben für alle Aquarien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betriebskosten aktuelles Aquarium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betriebskosten für alle Aquarien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollwasserwerte aktuelles Aquarium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ü&amp;berlappend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hori&amp;zontal anordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vertikal anordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Alle verkleinern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle an&amp;ordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nächstes Fenster anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvane Hilfe anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvane Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suche nach Programmupdate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Info...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datensicherung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B&amp;earbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenbanken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswertungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fenster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Über Korvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fensterauswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Datei ist bereits geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Datei existiert nicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquarium Öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvane Aquariumdatei (*.kvn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TScheduleEditForm</name>
+    <message>
+        <source>Termine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betreff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erinnerung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endet am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wochen auf einem </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag im Monat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>im Monat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termin gilt für</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Aquarien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktuelles Aquarium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Überschrift ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiederholungswert ist nicht korrekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TSchedulePage</name>
+    <message>
+        <source>AUTO-TERMIN: Dieser Termin wurde automatisch anhand der Terminberechnung in den Aquariumeinstellungen des Aquariums erstellt.<byte value="xd"/>
+Um diesen Termin zu ändern öffnen Sie das Aquarium, gehen Sie dann zu &quot;Aquariumdaten&quot; und dort zur Lasche &quot;Terminberechnung&quot;<byte value="xd"/>
+Ändern Sie dort die Terminintervalle für Filter, Wasserwechsel etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betreff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll dieser Termin gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TStockPage</name>
+    <message>
+        <source>Tiere und Pflanzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fische</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pflanzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirbellose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besatz vom </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TTankform</name>
+    <message>
+        <source>Aquarium &amp;Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquarium speichern &amp;als..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquarium Sch&amp;ließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquariumdaten drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Dieses Aquarium verwendet getrennte Einstellungen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquariumdaten bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquariumdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiere&amp;&amp;Pflanzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ereignisse / Messwerte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einnahmen / Ausgaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquariumdaten speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvane Aquariumdatei (*.kvn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML-Datei (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei %1 wurde geändert, möchten Sie speichern?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Datei (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::UnitChoiceDialog</name>
+    <message>
+        <source>Einheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Damit Korvane 4 die Werte korrekt anzeigt sollten jetzt noch die Maßeinheiten eingestellt werden:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie die Einheiten aus die Sie verwenden:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 // Species files: one species entry in a stored tree of its own kind.
 #include "app/processvalues.h"
+#include "common/safetycopy.h"
 #include "common/daynumber.h"
 #include "common/userdialogs.h"
 #include "document/safefile.h"
@@ -23,10 +24,7 @@ QString tr(const char *text) {
 
 bool TFPIItem::ExportToFile(const QString &fileName, int format) const {
     // A copy of the previous file in the data folder, kept when the export fails.
-    const QString tempName =
-        processValues().DataFolder +
-        QString::number(static_cast<qint64>(std::llround(currentDayNumber() * 100000.0))) +
-        QString::number(QRandomGenerator::global()->bounded(9999)) + QStringLiteral(".TMP");
+    const QString tempName = safetyCopyName(processValues().DataFolder);
     if (QFileInfo::exists(fileName))
         QFile::copy(fileName, tempName);
 

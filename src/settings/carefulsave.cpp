@@ -1,5 +1,7 @@
 #include "settings/carefulsave.h"
 
+#include "common/safetycopy.h"
+
 #include "app/processvalues.h"
 #include "common/daynumber.h"
 #include "common/userdialogs.h"
@@ -65,9 +67,7 @@ QString BackupFileName() {
     QString folder = processValues().DataFolder;
     if (folder.isEmpty())
         folder = QDir::tempPath() + QLatin1Char('/');
-    const double stamp = currentDayNumber() * 100000.0;
-    return folder + QString::number(stamp, 'f', 0) +
-           QString::number(QRandomGenerator::global()->bounded(9999)) + QStringLiteral(".TMP");
+    return safetyCopyName(folder);
 }
 
 bool SaveTreeWithBackup(const TBexBinaryStreamData &tree, const QString &fileName) {

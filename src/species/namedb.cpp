@@ -1,5 +1,7 @@
 #include "species/namedb.h"
 
+#include "common/safetycopy.h"
+
 #include "common/userdialogs.h"
 
 #include <QCoreApplication>
@@ -37,30 +39,10 @@ QString nameDbSaveFailedText(const QString &copyPath, const QString &path) {
         .arg(copyPath, path);
 }
 
-namespace {
-
-// A name for the safety copy that no other save of this moment uses: the
-// current day number times 100000 without decimals and a random number.
-QString safetyCopyPath(const QString &path) {
-    const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
-    const QDateTime now = QDateTime::currentDateTime();
-    for (;;) {
-        const double dayNumber =
-            QDate(1899, 12, 30).daysTo(now.date()) + now.time().msecsSinceStartOfDay() / 86400000.0;
-        const QString name = QString::number(dayNumber * 100000.0, 'f', 0) +
-                             QString::number(QRandomGenerator::global()->bounded(9999)) +
-                             QStringLiteral(".TMP");
-        if (!QFileInfo::exists(folder + name))
-            return folder + name;
-    }
-}
-
-} // namespace
-
 DbSaveResult TNameDB::Save(const QString &path) const {
     QString copyPath;
     if (QFileInfo::exists(path)) {
-        copyPath = safetyCopyPath(path);
+        copyPath = safetyCopyName(QFileInfo(path).absolutePath() + QLatin1Char('/'));
         if (!QFile::copy(path, copyPath))
             copyPath.clear();
     }

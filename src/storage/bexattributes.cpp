@@ -3,7 +3,7 @@
 #include "common/windows1252.h"
 #include "storage/bexbinarystreamdata.h"
 #include "storage/bexpicture.h"
-#include "storage/daynumber.h"
+#include "common/daynumber.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -425,7 +425,7 @@ void TBexBinaryDateTime::ReadValue(TBexReader &reader) {
     SetValue(reader.ReadDouble());
 }
 QString TBexBinaryDateTime::ValueText() const {
-    const QDateTime dateTime = DateTimeFromDayNumber(FValue);
+    const QDateTime dateTime = toDateTime(FValue);
     if (!dateTime.isValid())
         return FloatText(FValue, 15);
     if (FValue == std::floor(FValue))
@@ -444,7 +444,7 @@ void TBexBinaryDateTime::SetAsText(const QString &input) {
     if (!dateTime.isValid())
         dateTime = QDateTime::fromString(text, Qt::ISODate);
     if (dateTime.isValid())
-        FValue = DayNumberFromDateTime(dateTime);
+        FValue = toDayNumber(dateTime);
     SetNotNull();
 }
 

@@ -524,7 +524,6 @@ int TBexBinaryStreamData::LoadFromBytes(const QByteArray &bytes) {
 
 void TBexBinaryStreamData::SaveToFile(const QString &fileName) const {
     QSaveFile file(fileName);
-    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         throw EBexError(QCoreApplication::translate("Korvane", "Fehler beim Schreiben: %1")
                             .arg(file.errorString()));

@@ -42,8 +42,6 @@ namespace {
 
 constexpr int MaxRecentFiles = 10;
 
-QString tr(const char *text) { return QCoreApplication::translate("Korvane", text); }
-
 // The window selector refills itself with the captions of all tank windows
 // whenever its list is opened.
 class WindowSelector : public QComboBox {

@@ -11,10 +11,6 @@
 
 namespace korvane::ui {
 
-namespace {
-QString tr(const char *text) { return QCoreApplication::translate("Korvane", text); }
-} // namespace
-
 UnitChoiceDialog::UnitChoiceDialog(QWidget *parent) : QDialog(parent) {
     setWindowTitle(tr("Einheiten"));
     auto *layout = new QVBoxLayout(this);
