@@ -17,7 +17,7 @@ DayNumber toDayNumber(const QDate &date);
 // Day number of a date and a time of day (milliseconds are kept).
 DayNumber toDayNumber(const QDate &date, const QTime &time);
 // Day number of the wall-clock date and time the value shows in its own
-// time specification (no conversion to another zone).
+// time zone (no conversion to another zone).
 DayNumber toDayNumber(const QDateTime &dateTime);
 
 // The date a day number falls on (the whole-day cut, see wholeDays()).
