@@ -13,6 +13,7 @@
 #include "species/dbmapping.h"
 #include "species/fishdb.h"
 #include "species/plantdb.h"
+#include "species/ui/speciespicker.h"
 #include "stock/ui/numbercells.h"
 #include "stock/ui/stocklisteditform.h"
 #include "tankwindow/ui/dialogrunner.h"
@@ -708,7 +709,10 @@ TFishEditForm::TFishEditForm(const TTank &tank, const TFPIItem *species, int kin
 }
 
 void TFishEditForm::importFromDatabase() {
-    // Wired to the record picker below.
+    const std::optional<TFishDBitem> record = PickAnimalRecord(
+        m_content->Kind == 2 ? TSpeciesGroup::Invertebrates : TSpeciesGroup::Fish, this);
+    if (record)
+        importAnimalRecord(*record);
 }
 
 TPlantEditForm::TPlantEditForm(const TTank &tank, const TFPIItem *species, QWidget *parent)
@@ -731,7 +735,8 @@ TPlantEditForm::TPlantEditForm(const TTank &tank, const TFPIItem *species, QWidg
 }
 
 void TPlantEditForm::importFromDatabase() {
-    // Wired to the record picker below.
+    if (const std::optional<TPlantDBitem> record = PickPlantRecord(this))
+        importPlantRecord(*record);
 }
 
 } // namespace korvane::ui

@@ -1,3 +1,4 @@
+#include "app/processvalues.h"
 #include "app/ui/numedit.h"
 #include "common/daynumber.h"
 #include "document/tank.h"
@@ -5,6 +6,8 @@
 #include "settings/settings.h"
 #include "species/fishdb.h"
 #include "species/plantdb.h"
+#include "species/speciesdb.h"
+#include "species/ui/speciespicker.h"
 #include "stock/ui/deletereasonform.h"
 #include "stock/ui/specieseditform.h"
 #include "stock/ui/stockedit.h"
@@ -16,9 +19,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -419,34 +425,54 @@ TEST_F(StockEditorTest, PlantStockOfTenAtOneFifty) {
     EXPECT_EQ(tank.Expensedata.Items(0).AccountIndex, 1);
 }
 
-TEST_F(StockEditorTest, DatabaseRecordsFillTheirColumns) {
-    TFishDBitem record;
-    record.LatName = QStringLiteral("Neocaridina davidi");
-    record.pHMin = 6.5f;
-    record.pHMax = 7.5f;
-    record.GHMin = 6;
-    record.GHMax = 15;
-    record.MinTankLength = 2.5f;
-    record.Swarm = true;
+TEST_F(StockEditorTest, ImportFromDatabaseFillsTheColumnsOfItsKind) {
+    // Both animal databases hold the same record; its picture lies only in
+    // the invertebrates' picture folder.
+    for (TSpeciesGroup group : {TSpeciesGroup::Fish, TSpeciesGroup::Invertebrates}) {
+        TFishDB db;
+        TFishDBitem &record = db.Add();
+        record.LatName = QStringLiteral("Neocaridina davidi");
+        record.pHMin = 6.5f;
+        record.pHMax = 7.5f;
+        record.GHMin = 6;
+        record.GHMax = 15;
+        record.MinTankLength = 2.5f;
+        record.Swarm = true;
+        record.Picture = QStringLiteral("garnele.jpg");
+        ASSERT_TRUE(db.Save(SpeciesDbPath(group)).ok());
+    }
+    QDir().mkpath(processValues().InvertImageFolder);
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(processValues().InvertImageFolder + QStringLiteral("garnele.jpg")));
+    SetRecordPickerForTests([](TSpeciesGroup) { return 0; });
+
     struct Case {
         int kind;
-        const char *kh; // KH column after the import
+        const char *kh; // the KH column after the import
+        int pictures;
     };
-    for (const Case c : {Case{0, "0,00"}, Case{2, "6,00"}}) {
+    for (const Case c : {Case{0, "0,00", 0}, Case{2, "6,00", 1}}) {
         SCOPED_TRACE(c.kind);
         TFishEditForm editor(form->tank(), nullptr, c.kind);
-        editor.importAnimalRecord(record);
+        editor.importButton()->click();
         EXPECT_EQ(editor.latNameEdit()->text(), QStringLiteral("Neocaridina davidi"));
         EXPECT_EQ(editor.keepGrid()->item(0, 3)->text(), QStringLiteral("6,00"));
         EXPECT_EQ(editor.keepGrid()->item(0, 2)->text(), QString::fromUtf8(c.kh));
         EXPECT_EQ(editor.minLengthEdit()->text(), QStringLiteral("2"));
         EXPECT_TRUE(editor.flagBox(3)->isChecked());
+        EXPECT_EQ(editor.pictureList()->count(), c.pictures);
         editor.saveButton()->click();
         const std::unique_ptr<TFPIItem> content = editor.takeContent();
         EXPECT_EQ(content->wvKEEP[3].Max, 15);
         EXPECT_EQ(content->wvKEEP[0].Min, 6.5L);
         EXPECT_EQ(content->MinTankLength, 2);
+        ASSERT_EQ(content->Imagelist.Count(), c.pictures);
+        if (c.pictures > 0) {
+            EXPECT_EQ(content->Imagelist.Items(0).Date, currentDayNumber());
+        }
     }
+    SetRecordPickerForTests({});
 
     TPlantDBitem plant;
     plant.LatName = QStringLiteral("Anubias nana");
