@@ -263,16 +263,24 @@ TEST_F(StockEditorTest, RefusedCountsAndCells) {
 }
 
 TEST_F(StockEditorTest, PricesAndLengthsAloneBookNothing) {
+    // More digits than the window shows; untouched cells keep them.
+    species->StockList.Items(0).fPrice = 1.005;
+    species->StockList.Items(0).jLength = 1.234;
+    species->StockList.Items(0).fLength = 2.0;
     onStock = [](TStockEditFormBase &window) {
         auto *grid = dynamic_cast<TStocklisteditform &>(window).detailsGrid();
         setCell(grid, 0, 2, QStringLiteral("3,50"));
-        setCell(grid, 1, 3, QString()); // an empty length is 0
+        setCell(grid, 1, 3, QString());                // an empty length is 0
+        setCell(grid, 2, 3, grid->item(2, 3)->text()); // set to what it shows
         window.saveButton()->click();
     };
     const int eventsBefore = form->tank().Eventdata.Count();
     ASSERT_TRUE(EditStockEntry(*form, *species, 0));
     EXPECT_TRUE(reasonModes.isEmpty());
     EXPECT_DOUBLE_EQ(species->StockList.Items(0).mPrice, 3.5);
+    EXPECT_EQ(species->StockList.Items(0).fPrice, 1.005);
+    EXPECT_EQ(species->StockList.Items(0).jLength, 1.234);
+    EXPECT_EQ(species->StockList.Items(0).fLength, 0);
     EXPECT_EQ(form->tank().Eventdata.Count(), eventsBefore);
     EXPECT_EQ(form->tank().Expensedata.Count(), 0);
 }
