@@ -1,4 +1,5 @@
 #include "app/processvalues.h"
+#include "app/ui/filedialogs.h"
 #include "app/ui/numedit.h"
 #include "common/daynumber.h"
 #include "document/tank.h"
@@ -382,6 +383,39 @@ TEST_F(StockEditorTest, UnchangedSaveKeepsStoredValuesInOtherUnits) {
     EXPECT_EQ(species->wvKEEP[3].Max, 12.5L);
     EXPECT_EQ(species->MinTankLength, 100);
     EXPECT_EQ(species->Sex, QStringLiteral("Männchen schlanker\r\nWeibchen runder"));
+}
+
+TEST_F(StockEditorTest, PicturesAreAddedAndRemovedOnTheCopy) {
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    const QString file = home.path(QStringLiteral("neon.jpg"));
+    ASSERT_TRUE(image.save(file));
+    onSpecies = [&](TSpeciesEditForm &editor) {
+        EXPECT_FALSE(editor.removePictureButton()->isEnabled());
+        FileDialogs::queueChoice({file, 1});
+        editor.addPictureButton()->click();
+        FileDialogs::queueChoice({QString(), 1}); // cancelled
+        editor.addPictureButton()->click();
+        ASSERT_EQ(editor.pictureList()->count(), 1);
+        EXPECT_EQ(species->Imagelist.Count(), 0);
+        editor.saveButton()->click();
+    };
+    ASSERT_TRUE(EditSpecies(*form, species, 0));
+    ASSERT_EQ(species->Imagelist.Count(), 1);
+    EXPECT_EQ(species->Imagelist.Items(0).FileName, file);
+    EXPECT_EQ(species->Imagelist.Items(0).Date, currentDayNumber());
+    EXPECT_TRUE(species->Imagelist.Items(0).HasPicture());
+
+    onSpecies = [&](TSpeciesEditForm &editor) {
+        editor.pictureList()->setCurrentRow(0);
+        dialogs.answerNext(UserDialogs::Answer::Yes);
+        editor.removePictureButton()->click();
+        EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Soll dieses Bild gelöscht werden?"));
+        EXPECT_EQ(editor.pictureList()->count(), 0);
+        editor.cancelButton()->click();
+    };
+    EXPECT_FALSE(EditSpecies(*form, species, 0));
+    EXPECT_EQ(species->Imagelist.Count(), 1);
 }
 
 TEST_F(StockEditorTest, NewSpeciesIsAddedAndItsPurchaseBooked) {
