@@ -194,7 +194,7 @@ void TFDB_Searchform::build() {
         auto *to = new TNumEdit(parameterGroup());
         for (TNumEdit *field : {from, to}) {
             field->setIsInt(i == 2);
-            field->setMaximumWidth(70);
+            field->setFixedWidth(70);
             field->setAlignment(Qt::AlignRight);
         }
         from->setNumber(0);
