@@ -91,9 +91,9 @@ TEST_F(BrowserTest, FileThatFailedToLoadIsNeverWrittenOver) {
         TSpeciesBrowser browser(TSpeciesGroup::Fish);
         EXPECT_FALSE(browser.loaded());
         EXPECT_EQ(browser.recordCount(), 0);
-        saveNextEditorWith([](TDbRecordEditor &e) { e.animalDetails()->latName()->setText("C"); });
-        browser.NewRecord(); // changes only the list in memory
-        EXPECT_EQ(browser.recordCount(), 1);
+        EXPECT_FALSE(browser.newButton()->isEnabled());
+        browser.SortByColumn(2);
+        browser.cancelButton()->click();
     }
     EXPECT_EQ(test::fileBytes(path), shortened);
     ASSERT_EQ(dialogs.texts().size(), 1); // said once, when the window opened
