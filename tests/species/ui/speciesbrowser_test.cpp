@@ -154,6 +154,43 @@ TEST_F(BrowserTest, SavingAnUnchangedRecordKeepsItExactly) {
     EXPECT_NEAR(expected.TempMin, 25, 1e-3);
 }
 
+TEST_F(BrowserTest, SavingAnUnchangedPlantUnderOtherUnitsKeepsItExactly) {
+    AppSettings().TempUnit = 1;     // °F
+    AppSettings().HardnessUnit = 1; // ppm
+    AppSettings().UpdateUnitTexts();
+    TPlantDB db;
+    TPlantDBitem &item = db.Add();
+    item.LatName = "Cryptocoryne wendtii";
+    item.Culture = "Boden\r\nnährstoffreich";
+    item.PlantKind = 7; // outside the groups
+    item.KHMin = 3.3f;
+    item.GHMax = 11.7f;
+    item.TempMin = 24;
+    item.LightMax = 0.45f;
+    item.Cichlid = true;
+    ASSERT_TRUE(db.Save(SpeciesDbPath(TSpeciesGroup::Plants)).ok());
+    TSpeciesBrowser browser(TSpeciesGroup::Plants);
+    saveNextEditorWith([](TDbRecordEditor &) {});
+    browser.EditRecord();
+    EXPECT_EQ(*browser.plantRecord(0), item);
+}
+
+TEST_F(BrowserTest, ListKeysRunTheCommandsOfEnabledButtons) {
+    writeDb(TSpeciesGroup::Fish, {});
+    TSpeciesBrowser browser(TSpeciesGroup::Fish);
+    int editors = 0;
+    setDialogRunner([&](QDialog &dialog) {
+        ++editors;
+        return dynamic_cast<TDbRecordEditor &>(dialog).result();
+    });
+    QTest::keyClick(browser.list(), Qt::Key_Return); // nothing selected: no editor
+    QTest::keyClick(browser.list(), Qt::Key_Delete);
+    EXPECT_EQ(editors, 0);
+    QTest::keyClick(browser.list(), Qt::Key_Insert);
+    EXPECT_EQ(editors, 1);
+    EXPECT_TRUE(dialogs.texts().isEmpty());
+}
+
 TEST_F(BrowserTest, GridCellThatIsNoNumberIsRefusedAndTheRecordStaysAsItWas) {
     writeDb(TSpeciesGroup::Invertebrates, {{"Neocaridina davidi", "Garnele"}});
     TSpeciesBrowser browser(TSpeciesGroup::Invertebrates);
