@@ -310,6 +310,40 @@ TEST_F(BrowserTest, LoadedPictureNeverOverwritesAFileOfThatName) {
     EXPECT_FALSE(browser.picture()->zoomButton()->isEnabled());
 }
 
+TEST_F(BrowserTest, ZoomShowsThePictureOverTheDetailPanel) {
+    TFishDB db;
+    db.Add().Picture = "z.jpg";
+    db.Add().Picture = "z.png"; // not a picture the windows show
+    ASSERT_TRUE(db.Save(SpeciesDbPath(TSpeciesGroup::Fish)).ok());
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save(processValues().FishImageFolder + "z.jpg"));
+    ASSERT_TRUE(image.save(processValues().FishImageFolder + "z.png"));
+    AppSettings().ResizeImages = true;
+
+    TSpeciesBrowser browser(TSpeciesGroup::Fish);
+    browser.show();
+    ASSERT_TRUE(browser.picture()->zoomButton()->isEnabled());
+    browser.picture()->zoomButton()->click();
+    TZoomForm *zoom = browser.picture()->zoomForm();
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_TRUE(zoom->isVisible());
+    EXPECT_EQ(zoom->geometry(),
+              QRect(browser.details()->mapToGlobal(QPoint(0, 0)), browser.details()->size()));
+    QStringList texts;
+    for (const QLabel *label : zoom->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_TRUE(texts.join('|').contains("Groesse: 40x20")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.join('|').contains(processValues().FishImageFolder + "z.jpg"));
+    QTest::keyClick(zoom, Qt::Key_Escape);
+    EXPECT_FALSE(zoom->isVisible());
+
+    browser.list()->setCurrentItem(browser.list()->topLevelItem(1));
+    EXPECT_FALSE(browser.picture()->zoomButton()->isEnabled());
+    EXPECT_TRUE(browser.picture()->file().isEmpty());
+    browser.cancelButton()->click();
+}
+
 TEST_F(BrowserTest, PlantBrowserRadioGroupsOnlyShowTheRecord) {
     TPlantDB db;
     db.Add().PlantKind = 2;
