@@ -11,8 +11,8 @@ class TTank;
 // The part of a document an operation changed, so that a window refreshes
 // only the pages that show it.
 // Stock: species and stock entries (and, with them, events, income and
-// expenses).
-enum class DocumentPart { Costs, Schedule, Notes, ViewState, Stock };
+// expenses). Events: the diary's events (and income booked with them).
+enum class DocumentPart { Costs, Schedule, Notes, ViewState, Stock, Events };
 
 // Tells the windows of a document which part an operation has just changed
 // (after it was applied, undone or redone).
