@@ -4,6 +4,7 @@
 #include "common/coretext.h"
 #include "common/numbertext.h"
 #include "document/tank.h"
+#include "events/eventrules.h"
 #include "settings/eventsymbols.h"
 #include "settings/measurementkind.h"
 #include "settings/settings.h"
@@ -613,11 +614,12 @@ QString measurementRows(const TTank &tank, const TEventItem &event, const Texts 
     const QString blank = QStringLiteral("&nbsp;");
     QString rows;
     for (int slot = 0; slot < MeasurementSlotCount && slot < EventValueCount; ++slot) {
-        const MeasurementDefinition &definition = settings.MSettings[std::size_t(slot)];
+        // Slot 100 shows the CO2 computed from the event's pH and KH.
+        const MeasurementDefinition definition = SlotDefinition(settings, slot);
         if (definition.Caption.isEmpty())
             continue;
         const int kind = definition.kind;
-        const long double value = event.Values[std::size_t(slot)];
+        const long double value = SlotValue(settings, event, slot);
         const bool measured = value != NotMeasured;
 
         QString valueText = blank;
