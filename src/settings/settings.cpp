@@ -14,9 +14,11 @@ namespace {
 const QString SettingsKind = QStringLiteral("KORVANESETTINGS");
 const QString SettingsVersion = QStringLiteral("4.0.0");
 
+} // namespace
+
 // Stored colours with the top byte 0xFF name a colour of the desktop scheme
 // (the low byte is its number); the file always receives plain RGB.
-std::uint32_t resolvedColor(std::uint32_t color) {
+std::uint32_t ResolvedColor(std::uint32_t color) {
     if ((color & 0xFF000000u) != 0xFF000000u)
         return color;
     QColor rgb;
@@ -41,6 +43,8 @@ std::uint32_t resolvedColor(std::uint32_t color) {
     return static_cast<std::uint32_t>(rgb.red()) | static_cast<std::uint32_t>(rgb.green()) << 8 |
            static_cast<std::uint32_t>(rgb.blue()) << 16;
 }
+
+namespace {
 
 std::int32_t readInt32(const TBexBinaryTag &tag, const char *name, std::int32_t defaultValue) {
     return static_cast<std::int32_t>(tag.ReadInteger(QLatin1StringView(name), defaultValue));
@@ -124,7 +128,7 @@ void TSettings::WriteToTag(TBexBinaryTag &tag) const {
         TBexBinaryExtended::AddValue(item, "Minvalue", m.Minvalue);
         TBexBinaryExtended::AddValue(item, "Maxvalue", m.Maxvalue);
         TBexBinaryLongint::AddValue(item, "Color",
-                                    static_cast<std::int32_t>(resolvedColor(m.Color)));
+                                    static_cast<std::int32_t>(ResolvedColor(m.Color)));
     }
 
     TBexBinaryTag *paths = tag.AddTag("Paths");

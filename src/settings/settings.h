@@ -35,6 +35,10 @@ struct MeasurementDefinition {
     bool operator==(const MeasurementDefinition &) const = default;
 };
 
+// A stored colour as plain RGB (0x00BBGGRR): colours of the desktop scheme
+// (top byte 0xFF) are resolved to their current value.
+std::uint32_t ResolvedColor(std::uint32_t color);
+
 // The program-wide preferences. AppSettings holds the program's own instance;
 // every tank document carries one more as its private copy.
 class TSettings {
