@@ -13,6 +13,9 @@ struct Command {
     QString usage; // e.g. "dump FILE [OUT.xml]"
     // Receives the arguments after the command name; returns the exit code.
     std::function<int(const QStringList &args, QTextStream &out, QTextStream &err)> run;
+    // The command draws text into pictures and needs the fonts of a
+    // (display-less) GUI application.
+    bool drawsText = false;
 };
 
 const QList<Command> &commands();

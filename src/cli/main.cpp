@@ -6,9 +6,11 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QGuiApplication>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace korvane::cli {
 
@@ -64,10 +66,32 @@ int usage(QTextStream &err) {
     return 2;
 }
 
+// Whether the command named on the command line draws text: it then runs in
+// a GUI application on the offscreen platform, which needs no display.
+bool commandDrawsText(int argc, char **argv) {
+    int at = 1;
+    if (at < argc && std::strcmp(argv[at], "--today") == 0)
+        at += 2;
+    if (at >= argc)
+        return false;
+    const QString name = QString::fromLocal8Bit(argv[at]);
+    for (const auto &command : korvane::cli::commands())
+        if (command.name == name)
+            return command.drawsText;
+    return false;
+}
+
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv) {
+    if (!commandDrawsText(argc, argv))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = QCoreApplication::arguments().mid(1);

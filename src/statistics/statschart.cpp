@@ -190,6 +190,55 @@ private:
     QList<QImage> m_images;
 };
 
+// Joins neighbouring points by cubic Bézier segments whose control points
+// lie at the horizontal middle, at the height of the first and of the
+// second point, drawn with a pen of the given width. The segments are
+// flattened here, and the line is laid down as one-pixel polylines shifted
+// across the pen's width: the stroker of a wide pen spends its time on the
+// joins of thousands of short segments.
+void drawSmoothCurve(QPainter &painter, const std::vector<QPoint> &points, const QColor &colour,
+                     int width) {
+    std::vector<QPoint> line;
+    line.reserve(points.size() * 4);
+    line.push_back(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const QPointF a = points[i - 1];
+        const QPointF b = points[i];
+        const qreal middle = (a.x() + b.x()) / 2;
+        const QPointF c1(middle, a.y());
+        const QPointF c2(middle, b.y());
+        // No more pieces than pixel columns: a segment a pixel wide is a
+        // vertical line whatever its bend.
+        const qreal dx = std::abs(b.x() - a.x());
+        const int steps =
+            std::clamp(static_cast<int>(std::min(dx, (dx + std::abs(b.y() - a.y())) / 4)), 1, 16);
+        for (int k = 1; k <= steps; ++k) {
+            const qreal t = qreal(k) / steps;
+            const qreal u = 1 - t;
+            const QPoint p =
+                (u * u * u * a + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * b).toPoint();
+            if (p != line.back())
+                line.push_back(p);
+        }
+    }
+    QPen pen(colour, 0);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const int n = static_cast<int>(line.size());
+    // Shifts along both axes cover the width whatever the line's direction.
+    const int from = -(width - 1) / 2;
+    const int to = width / 2;
+    for (int d = from; d <= to; ++d) {
+        painter.translate(d, 0);
+        painter.drawPolyline(line.data(), n);
+        painter.translate(-d, d);
+        if (d != 0)
+            painter.drawPolyline(line.data(), n);
+        painter.translate(0, -d);
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -344,7 +393,7 @@ StatsChart LayoutStatsChart(const TTank &tank, const ChartOptions &options) {
 int AxisStripWidth(const StatsChart &chart, const ChartOptions &options) {
     int width = 0;
     for (const ChartCurve &curve : chart.Curves)
-        width += 5 + curveTextWidth(curve, options.Font);
+        width += 5 + curveTextWidth(curve, options.Font) + 10;
     return chart.Curves.empty() ? 0 : width + 4;
 }
 
@@ -463,18 +512,8 @@ void PaintChartArea(QPainter &painter, const TTank &tank, const ChartOptions &op
                                  points[i].y() - 4, text);
             }
         }
-        QPainterPath path(points.front());
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            const QPoint a = points[i - 1];
-            const QPoint b = points[i];
-            const qreal middle = (a.x() + b.x()) / 2.0;
-            path.cubicTo(QPointF(middle, a.y()), QPointF(middle, b.y()), b);
-        }
         const bool highlighted = curve->Slot == options.Highlight;
-        painter.setPen(
-            QPen(curve->Color, highlighted ? 8 : 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(path);
+        drawSmoothCurve(painter, points, curve->Color, highlighted ? 8 : 2);
         painter.setPen(Qt::black);
         painter.drawText(g.Width - 45, points.back().y() + metrics.ascent() / 2,
                          curve->ShortCaption);
@@ -490,14 +529,17 @@ void PaintAxisStrip(QPainter &painter, const ChartOptions &options, const StatsC
     const QFontMetrics metrics(options.Font);
     int right = 0;
     for (const ChartCurve &curve : chart.Curves) {
-        right += 5 + curveTextWidth(curve, options.Font);
+        right += 5 + curveTextWidth(curve, options.Font) + 10;
         painter.setPen(QPen(curve.Color, 2));
         painter.drawLine(right, g.Top, right, g.AxisLine);
         for (double value : scaleValues(curve.Scale)) {
             const int y = g.yOf(value, curve.Scale);
             painter.drawLine(right - 10, y, right, y);
             const QString text = label(value, curve.Scale);
-            painter.drawText(right - 3 - metrics.horizontalAdvance(text), y - 2, text);
+            // Centred on its tick, kept clear of the caption above the axis.
+            const int baseline =
+                std::max(y + metrics.ascent() / 2 - 1, g.Top + metrics.ascent() - 4);
+            painter.drawText(right - 11 - metrics.horizontalAdvance(text), baseline, text);
         }
         painter.drawText(right - metrics.horizontalAdvance(curve.ShortCaption), metrics.ascent(),
                          curve.ShortCaption);

@@ -146,8 +146,8 @@ StatsChart LayoutStatsChart(const TTank &tank, const ChartOptions &options);
 // images.
 StatsChart DrawStatsChart(const TTank &tank, const ChartOptions &options);
 
-// Width of the value axis strip of a laid-out chart: per curve 5 pixels
-// and its widest text, plus room for the last axis line.
+// Width of the value axis strip of a laid-out chart: per curve 5 pixels,
+// its widest text and its 10-pixel ticks, plus room for the last axis line.
 int AxisStripWidth(const StatsChart &chart, const ChartOptions &options);
 
 // Paints a laid-out chart with the painter's origin at its top left corner
