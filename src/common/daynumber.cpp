@@ -76,11 +76,32 @@ double timeFraction(DayNumber day) {
     return std::fabs(day - std::trunc(day));
 }
 
+namespace {
+
+QDate &clockOverride() {
+    static QDate today;
+    return today;
+}
+
+} // namespace
+
+void setTodayOverride(const QDate &today) {
+    clockOverride() = today;
+}
+
+QDate todayOverride() {
+    return clockOverride();
+}
+
 DayNumber currentDayNumber() {
+    if (clockOverride().isValid())
+        return toDayNumber(clockOverride());
     return toDayNumber(QDateTime::currentDateTime());
 }
 
 DayNumber todayDayNumber() {
+    if (clockOverride().isValid())
+        return toDayNumber(clockOverride());
     return toDayNumber(QDate::currentDate());
 }
 

@@ -34,8 +34,15 @@ DayNumber wholeDays(DayNumber day);
 // The time-of-day part alone (always >= 0 and < 1).
 double timeFraction(DayNumber day);
 
-// The current local date and time and today's date as day numbers.
+// The current local date and time and today's date as day numbers. While a
+// day is set with setTodayOverride, both are that day at 0:00.
 DayNumber currentDayNumber();
 DayNumber todayDayNumber();
+
+// Fixes "today" for the whole process (the command line's --today, tests);
+// an invalid date returns to the system clock.
+void setTodayOverride(const QDate &today);
+// The day set, invalid when the system clock is in use.
+QDate todayOverride();
 
 } // namespace korvane

@@ -437,9 +437,10 @@ QString stockCountsText(const TFPIItem &species) {
 
 } // namespace
 
-void TTank::RecordStockEvent(const TFPIItem &species, const QString &text) {
+std::unique_ptr<TUsereventItem> TTank::MakeStockEvent(const TFPIItem &species,
+                                                      const QString &text) const {
     if (species.StockList.Count() == 0)
-        return;
+        return nullptr;
     auto userEvent = std::make_unique<TUsereventItem>();
     switch (species.Kind) {
     case 1:
@@ -457,11 +458,12 @@ void TTank::RecordStockEvent(const TFPIItem &species, const QString &text) {
     userEvent->Latname = species.LatName;
     userEvent->Comname = species.ComName;
     userEvent->Value = static_cast<long double>(species.StockList.Count(StockAll));
-    PlaceStockEvent(std::move(userEvent), species);
+    return userEvent;
 }
 
-void TTank::RecordStockChange(const TFPIItem &species, bool described, const QString &text,
-                              std::int32_t kindId, long double value) {
+std::unique_ptr<TUsereventItem> TTank::MakeStockChange(const TFPIItem &species, bool described,
+                                                       const QString &text, std::int32_t kindId,
+                                                       long double value) const {
     auto userEvent = std::make_unique<TUsereventItem>();
     userEvent->EventIndex = kindId;
     userEvent->ApplyKind(*Settings().ESettings, kindId);
@@ -476,26 +478,58 @@ void TTank::RecordStockChange(const TFPIItem &species, bool described, const QSt
     userEvent->Soldamount = 0;
     userEvent->Value =
         described ? static_cast<long double>(species.StockList.Count(StockAll)) : value;
-    PlaceStockEvent(std::move(userEvent), species);
+    return userEvent;
 }
 
-void TTank::PlaceStockEvent(std::unique_ptr<TUsereventItem> userEvent, const TFPIItem &species) {
+namespace {
+
+std::vector<TImageItem> picturesOf(const TFPIItem &species) {
+    std::vector<TImageItem> pictures;
+    for (const TImageItem &picture : species.Imagelist)
+        pictures.push_back(picture);
+    return pictures;
+}
+
+} // namespace
+
+void TTank::RecordStockEvent(const TFPIItem &species, const QString &text) {
+    auto userEvent = MakeStockEvent(species, text);
+    if (!userEvent)
+        return;
     const double now = currentDayNumber();
-    const double today = wholeDays(now);
+    PlaceStockEvent(std::move(userEvent), picturesOf(species), now, timeFraction(now));
+}
+
+void TTank::RecordStockChange(const TFPIItem &species, bool described, const QString &text,
+                              std::int32_t kindId, long double value) {
+    const double now = currentDayNumber();
+    PlaceStockEvent(MakeStockChange(species, described, text, kindId, value), picturesOf(species),
+                    now, timeFraction(now));
+}
+
+TTank::StockEventPlace TTank::PlaceStockEvent(std::unique_ptr<TUsereventItem> userEvent,
+                                              const std::vector<TImageItem> &pictures, double date,
+                                              double time) {
+    const double day = wholeDays(date);
+    auto appendPictures = [&pictures](TEventItem &event) {
+        for (const TImageItem &picture : pictures)
+            event.Imagelist.Add(std::make_unique<TImageItem>(picture));
+    };
     for (int i = Eventdata.Count() - 1; i >= 0; --i) {
         TEventItem &event = Eventdata.Items(i);
-        if (wholeDays(event.Date) == today) {
+        if (wholeDays(event.Date) == day) {
+            StockEventPlace place{&event, false, event.Imagelist.Count()};
             event.UserEvents.Add(std::move(userEvent));
-            TKVNImageList::AppendCopies(event.Imagelist, species.Imagelist);
-            return;
+            appendPictures(event);
+            return place;
         }
     }
     auto event = std::make_unique<TEventItem>();
-    event->Date = today;
-    event->Time = timeFraction(now);
+    event->Date = day;
+    event->Time = time;
     event->UserEvents.Add(std::move(userEvent));
-    TKVNImageList::AppendCopies(event->Imagelist, species.Imagelist);
-    Eventdata.Add(std::move(event));
+    appendPictures(*event);
+    return {&Eventdata.Add(std::move(event)), true, 0};
 }
 
 namespace {

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace korvane {
 
@@ -131,12 +133,31 @@ public:
     void RecordStockChange(const TFPIItem &species, bool described, const QString &text,
                            std::int32_t kindId, long double value);
 
+    // The user events the two above record (kinds from the settings in
+    // effect); MakeStockEvent gives none for a species without stock entries.
+    std::unique_ptr<TUsereventItem> MakeStockEvent(const TFPIItem &species,
+                                                   const QString &text) const;
+    std::unique_ptr<TUsereventItem> MakeStockChange(const TFPIItem &species, bool described,
+                                                    const QString &text, std::int32_t kindId,
+                                                    long double value) const;
+
+    // Where PlaceStockEvent put a user event.
+    struct StockEventPlace {
+        TEventItem *event = nullptr;
+        bool created = false;   // a new event was appended
+        int picturesBefore = 0; // pictures of the event before the copies
+    };
+    // Puts a stock user event into the last event (in list order) of date's
+    // calendar day and appends copies of the pictures to that event; without
+    // such an event a new one (that day at midnight, time of day time) is
+    // appended with the user event and the pictures.
+    StockEventPlace PlaceStockEvent(std::unique_ptr<TUsereventItem> userEvent,
+                                    const std::vector<TImageItem> &pictures, double date,
+                                    double time);
+
     // Next scheduled filter/pump after start (wrapping), start when none.
     int NextActiveFilter(int start) const;
     int NextActivePump(int start) const;
-
-private:
-    void PlaceStockEvent(std::unique_ptr<TUsereventItem> userEvent, const TFPIItem &species);
 };
 
 // The check a save runs on the file it has just written, before that file

@@ -10,7 +10,9 @@ class TTank;
 
 // The part of a document an operation changed, so that a window refreshes
 // only the pages that show it.
-enum class DocumentPart { Costs, Schedule, Notes, ViewState };
+// Stock: species and stock entries (and, with them, events, income and
+// expenses).
+enum class DocumentPart { Costs, Schedule, Notes, ViewState, Stock };
 
 // Tells the windows of a document which part an operation has just changed
 // (after it was applied, undone or redone).

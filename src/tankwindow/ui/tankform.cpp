@@ -260,6 +260,13 @@ void TTankform::notesEdited() {
 
 void TTankform::documentChanged(int part) {
     // The pages of costs and appointments follow the notifier themselves.
+    if (static_cast<DocumentPart>(part) == DocumentPart::Stock) {
+        // A stock change may also have booked income and expenses.
+        FillStockTree(true, false);
+        m_costsPage->FillIncomeList();
+        m_costsPage->FillExpenseList();
+        return;
+    }
     if (static_cast<DocumentPart>(part) != DocumentPart::Notes)
         return;
     if (m_notes->toPlainText() == m_tank->Notes)
