@@ -1,9 +1,11 @@
 // korvane4-cli: the headless companion of the program. Subcommands live in
 // their own files and register themselves; none of them needs a display.
 #include "cli/command.h"
+#include "common/daynumber.h"
 #include "platform/versioninfo.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -56,6 +58,7 @@ int finish(int code, QTextStream &out, QTextStream &err) {
 
 int usage(QTextStream &err) {
     err << "usage: korvane4-cli --version\n";
+    err << "       korvane4-cli [--today YYYY-MM-DD] COMMAND ...\n";
     for (const auto &command : korvane::cli::commands())
         err << "       korvane4-cli " << command.usage << '\n';
     return 2;
@@ -67,7 +70,19 @@ int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    // "--today YYYY-MM-DD" before the command fixes the day every command
+    // takes as today (the time of day is then 0:00).
+    if (!args.isEmpty() && args.first() == QLatin1String("--today")) {
+        const QDate today =
+            args.size() > 1 ? QDate::fromString(args.at(1), QStringLiteral("yyyy-MM-dd")) : QDate();
+        if (!today.isValid()) {
+            err << "korvane4-cli: --today erwartet ein Datum JJJJ-MM-TT\n";
+            return usage(err);
+        }
+        korvane::setTodayOverride(today);
+        args = args.mid(2);
+    }
     if (args.isEmpty())
         return usage(err);
     if (args.first() == QLatin1String("--version"))

@@ -3,6 +3,7 @@
 #include "common/coretext.h"
 #include "common/userdialogs.h"
 #include "document/tank.h"
+#include "document/version3.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -54,6 +55,12 @@ OtherTankResult LoadOtherTank(TTank &tank, const QString &fileName, const QStrin
     if (SameAquariumFile(fileName, ownFileName)) {
         userDialogs().warn(SameAquariumFileText());
         return OtherTankResult::SameFile;
+    }
+    // Recognised before loading: a converted copy saved back would replace
+    // the old file by one of the new format.
+    if (QFileInfo(fileName).isFile() && IsVersion3TankFile(fileName)) {
+        userDialogs().warn(Version3AquariumText());
+        return OtherTankResult::Version3;
     }
     if (tank.LoadFromFile(fileName) != LoadResult::Loaded)
         return OtherTankResult::Failed; // reported
