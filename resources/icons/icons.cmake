@@ -36,6 +36,7 @@ set(korvane_breeze_icons
     actions/view-split-top-bottom
     actions/window-duplicate
     actions/window-minimize
+    actions/zoom-in
     mimetypes/x-office-address-book
     status/appointment-reminder
     status/update-none)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+
+class QImage;
 
 class QLabel;
 class QScrollArea;
@@ -15,6 +18,16 @@ public:
     explicit TZoomForm(QWidget *parent = nullptr);
 
     static TZoomForm *instance();
+
+    // Shows a picture over a screen rectangle: fitted into an area of the
+    // rectangle's size, or at its own size (scrollable). The status line
+    // shows the given panels side by side. Escape or a click closes it.
+    void ShowPicture(const QImage &image, const QRect &screenRect, bool fit,
+                     const QStringList &statusPanels);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QScrollArea *m_scroll;
