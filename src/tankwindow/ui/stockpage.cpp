@@ -12,9 +12,11 @@
 #include "settings/appsettings.h"
 #include "settings/settings.h"
 #include "species/dbmapping.h"
+#include "species/ui/speciespicker.h"
 #include "stock/speciesorder.h"
 #include "stock/stockchange.h"
 #include "stock/stocktransfer.h"
+#include "stock/ui/stockedit.h"
 #include "stock/ui/stocklistdeleteform.h"
 #include "stock/ui/stocklistmoveform.h"
 #include "stock/ui/stocklistorderform.h"
@@ -512,14 +514,95 @@ void TStockPage::showNode(QTreeWidgetItem *node) {
 // ---------------------------------------------------------------------------
 // Commands
 
-void TStockPage::newSpecies(TSpeciesGroup group) {
-    (void)group;
+TStockPage::NodeKey TStockPage::keyOf(const QTreeWidgetItem *node) const {
+    NodeKey key;
+    if (!node)
+        return key;
+    key.kind = nodeKind(node);
+    if (isStockKind(key.kind) || (isSpeciesKind(key.kind) && nodeIndex(node) >= 0))
+        key.species = nodePointer<TFPIItem>(node, SpeciesRole);
+    if (isStockKind(key.kind))
+        key.entry = nodePointer<TStockListItem>(node, StockRole);
+    return key;
 }
 
-void TStockPage::editSelected() {}
+TStockPage::NodeKey TStockPage::currentKey() const {
+    return keyOf(m_tree->currentItem());
+}
+
+TStockPage::NodeKey TStockPage::parentKeyOfSelection() const {
+    const QTreeWidgetItem *node = m_tree->currentItem();
+    return keyOf(node && node->parent() ? node->parent() : nullptr);
+}
+
+void TStockPage::selectKey(const NodeKey &key) {
+    QTreeWidgetItem *node = key.entry ? nodeOf(key.species, key.entry) : nullptr;
+    if (!node)
+        node = nodeOf(key.species);
+    if (!node && m_tree->topLevelItemCount() > 0) {
+        QTreeWidgetItem *root = m_tree->topLevelItem(0);
+        const int group = isStockKind(key.kind)     ? key.kind - FishStockNode
+                          : isSpeciesKind(key.kind) ? key.kind - FishNode
+                                                    : -1;
+        node = group >= 0 ? root->child(group) : root;
+    }
+    if (!node)
+        return;
+    node->setExpanded(true);
+    m_tree->setCurrentItem(node);
+}
+
+void TStockPage::newSpecies(TSpeciesGroup group) {
+    const NodeKey parent = parentKeyOfSelection();
+    if (EditSpecies(m_form, nullptr, static_cast<int>(group)))
+        selectKey(parent);
+}
+
+void TStockPage::editSelected() {
+    const auto s = selectedSpecies();
+    if (!s)
+        return;
+    TFPIItem *species = s->species;
+    if (!s->entry) {
+        if (EditSpecies(m_form, species, static_cast<int>(s->group)))
+            selectAfterChange(s->group, species);
+        return;
+    }
+    const int entries = species->StockList.Count();
+    if (!EditStockEntry(m_form, *species, s->entryIndex))
+        return;
+    if (SpeciesList(m_form.tank(), s->group).IndexOf(species) < 0)
+        return;
+    // A removed entry leaves its species selected; an edited one stays.
+    QTreeWidgetItem *node = nodeOf(species);
+    if (node && species->StockList.Count() == entries && s->entryIndex < node->childCount())
+        node = node->child(s->entryIndex);
+    if (node)
+        m_tree->setCurrentItem(node);
+}
 
 void TStockPage::importFromDatabase(TSpeciesGroup group) {
-    (void)group;
+    // The picker shows the message of a missing or unreadable database and
+    // returns nothing; this window stays open.
+    std::unique_ptr<TFPIItem> imported;
+    if (group == TSpeciesGroup::Plants) {
+        if (const auto record = PickPlantRecord(this))
+            imported = ImportSpecies(*record);
+    } else if (const auto record = PickAnimalRecord(group, this)) {
+        if (group == TSpeciesGroup::Fish) {
+            imported = ImportSpecies(*record);
+        } else {
+            TinvertDBitem invert;
+            static_cast<TFishDBitem &>(invert) = *record;
+            imported = ImportSpecies(invert);
+        }
+    }
+    if (!imported)
+        return;
+    const NodeKey parent = parentKeyOfSelection();
+    auto change = DatabaseImportChange(m_form.tank(), std::move(imported));
+    if (change && runChange(m_form, CoreText::tr("Import aus Datenbank"), std::move(*change)))
+        selectKey(parent);
 }
 
 void TStockPage::importFromFile() {
@@ -531,10 +614,9 @@ void TStockPage::importFromFile() {
     auto change = SpeciesFileImportChange(m_form.tank(), choice.fileName);
     if (!change || change->Added.empty())
         return;
-    const TFPIItem *added = change->Added.front().get();
-    const TSpeciesGroup group = SpeciesGroupOfKind(added->Kind);
+    const NodeKey kept = currentKey();
     if (runChange(m_form, CoreText::tr("Import aus Exportdatei"), std::move(*change)))
-        selectAfterChange(group, added);
+        selectKey(kept);
 }
 
 void TStockPage::importFromTank() {
@@ -570,11 +652,9 @@ void TStockPage::importFromTank() {
     if (move && !changes.Source.IsEmpty() &&
         !other->apply(CoreText::tr("Umzug in anderes Aquarium"), std::move(changes.Source), m_form))
         return;
-    const QTreeWidgetItem *current = m_tree->currentItem();
-    const int position = current ? preorderPosition(m_tree, current) : -1;
-    runChange(m_form, CoreText::tr("Import aus anderem Aquarium"), std::move(changes.Target));
-    if (QTreeWidgetItem *node = nodeAtPosition(m_tree, position))
-        m_tree->setCurrentItem(node);
+    const NodeKey kept = currentKey();
+    if (runChange(m_form, CoreText::tr("Import aus anderem Aquarium"), std::move(changes.Target)))
+        selectKey(kept);
 }
 
 void TStockPage::deleteSelected() {

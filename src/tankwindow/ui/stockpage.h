@@ -116,6 +116,17 @@ private:
         int entryIndex = -1;
     };
     std::optional<Selection> selection() const;
+    // A node by what it stands for: a species (by identity), else a group
+    // (kind 1..3) or the root.
+    struct NodeKey {
+        int kind = RootNode;
+        const TFPIItem *species = nullptr;
+        const TStockListItem *entry = nullptr;
+    };
+    NodeKey keyOf(const QTreeWidgetItem *node) const;
+    NodeKey currentKey() const;
+    NodeKey parentKeyOfSelection() const;
+    void selectKey(const NodeKey &key);
     std::optional<Selection> selectedSpecies() const;
 
     void createCommands();
