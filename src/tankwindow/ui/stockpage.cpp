@@ -129,8 +129,7 @@ public:
             return false;
         if (loaded->SaveToFile(fileName, TankFileFormat::Native) != SaveResult::Saved)
             return false;
-        own.reportOutsideChange(TStockPage::tr("%1: %2 geändert und gespeichert (kann nicht "
-                                               "rückgängig gemacht werden)")
+        own.reportOutsideChange(TStockPage::tr("%1: %2 gespeichert (nicht rückgängig zu machen)")
                                     .arg(caption, QFileInfo(fileName).fileName()));
         return true;
     }
