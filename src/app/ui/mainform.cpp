@@ -11,6 +11,7 @@
 #include "settings/appsettings.h"
 #include "settings/settings.h"
 #include "species/encyclopedia.h"
+#include "species/ui/dbcommands.h"
 #include "tankwindow/ui/tankform.h"
 
 #include <QAction>
@@ -180,12 +181,11 @@ void TMainForm::createActions() {
     m_cut = make(tr("&Ausschneiden"), QKeySequence(Qt::CTRL | Qt::Key_X), "edit-cut");
     m_copy = make(tr("&Kopieren"), QKeySequence(Qt::CTRL | Qt::Key_C), "edit-copy");
     m_paste = make(tr("&Einfügen"), QKeySequence(Qt::CTRL | Qt::Key_V), "edit-paste");
-    m_dbFish = later(make(tr("Fischdatenbank"), QKeySequence(Qt::Key_F5), "korvane-fish"));
-    m_dbPlant = later(make(tr("Pflanzendatenbank"), QKeySequence(Qt::Key_F6), "korvane-plant"));
+    m_dbFish = make(tr("Fischdatenbank"), QKeySequence(Qt::Key_F5), "korvane-fish");
+    m_dbPlant = make(tr("Pflanzendatenbank"), QKeySequence(Qt::Key_F6), "korvane-plant");
     m_dbInvert =
-        later(make(tr("Wirbellosen Datenbank"), QKeySequence(Qt::Key_F7), "korvane-invertebrate"));
-    m_dbName =
-        later(make(tr("Namensdatenbank"), QKeySequence(Qt::Key_F8), "x-office-address-book"));
+        make(tr("Wirbellosen Datenbank"), QKeySequence(Qt::Key_F7), "korvane-invertebrate");
+    m_dbName = make(tr("Namensdatenbank"), QKeySequence(Qt::Key_F8), "x-office-address-book");
     m_planner = later(make(tr("Terminplaner"), QKeySequence(Qt::Key_F9), "view-calendar"));
     m_dueAlert = later(
         make(tr("Fällige Termine zeigen"), QKeySequence(Qt::Key_F10), "appointment-reminder"));
@@ -213,6 +213,14 @@ void TMainForm::createActions() {
     m_about = make(tr("&Info..."), {}, "help-about");
 
     connect(m_fileNew, &QAction::triggered, this, &TMainForm::newTankCommand);
+    // The databases: a missing one is reported, and no window closes.
+    connect(m_dbFish, &QAction::triggered, this,
+            [this] { OpenSpeciesDatabase(TSpeciesGroup::Fish, this); });
+    connect(m_dbPlant, &QAction::triggered, this,
+            [this] { OpenSpeciesDatabase(TSpeciesGroup::Plants, this); });
+    connect(m_dbInvert, &QAction::triggered, this,
+            [this] { OpenSpeciesDatabase(TSpeciesGroup::Invertebrates, this); });
+    connect(m_dbName, &QAction::triggered, this, [this] { OpenNameDatabase(this); });
     connect(m_fileOpen, &QAction::triggered, this, &TMainForm::openFileCommand);
     connect(m_fileSave, &QAction::triggered, this, &TMainForm::saveActiveCommand);
     connect(m_printSettings, &QAction::triggered, this, &TMainForm::printSetupCommand);

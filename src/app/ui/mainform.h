@@ -61,6 +61,10 @@ public:
     QAction *actionExit() const { return m_exit; }
     QAction *actionNextWindow() const { return m_nextWindow; }
     QAction *actionSave() const { return m_fileSave; }
+    QAction *actionFishDb() const { return m_dbFish; }
+    QAction *actionPlantDb() const { return m_dbPlant; }
+    QAction *actionInvertDb() const { return m_dbInvert; }
+    QAction *actionNameDb() const { return m_dbName; }
     // "Rückgängig" and "Wiederholen" of the active tank window's changes.
     QAction *actionUndo() const { return m_undo; }
     QAction *actionRedo() const { return m_redo; }

@@ -82,7 +82,7 @@ TAnimalDetails::TAnimalDetails(TSpeciesGroup group, bool editable, QWidget *pare
     // Keeping values: lengths, difficulty and the flags.
     auto *keeping = new QGroupBox(tr("Haltung"), this);
     auto *keepingForm = new QFormLayout(keeping);
-    keepingForm->setVerticalSpacing(2);
+    keepingForm->setVerticalSpacing(4);
     m_minTankLength = MakeWholeNumberField(editable, keeping);
     m_length = MakeWholeNumberField(editable, keeping);
     m_diffLevel = MakeWholeNumberField(editable, keeping);
@@ -129,8 +129,8 @@ TAnimalDetails::TAnimalDetails(TSpeciesGroup group, bool editable, QWidget *pare
     auto *middle = new QVBoxLayout;
     middle->addWidget(keeping);
     middle->addLayout(flags);
-    middle->addWidget(m_grid);
     middle->addStretch(1);
+    names->addRow(m_grid);
 
     auto *top = new QHBoxLayout;
     top->addLayout(names, 5);

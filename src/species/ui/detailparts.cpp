@@ -40,6 +40,7 @@ TNumEdit *MakeWholeNumberField(bool editable, QWidget *parent) {
     edit->setIsInt(true);
     edit->setReadOnly(!editable);
     edit->setAlignment(Qt::AlignRight);
+    edit->setMinimumWidth(50);
     edit->setMaximumWidth(70);
     return edit;
 }

@@ -123,9 +123,13 @@ void TDbSearchDialog::buildParameterFoot(const QStringList &gridRows, const QStr
 }
 
 template <size_t N> std::array<GridRow, N> TDbSearchDialog::gridRows() const {
+    // The grid takes either decimal sign; the search reads the locale's.
+    const QString point = locale().decimalPoint();
+    const QString other = point == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
+    auto typed = [&](int r, int c) { return m_grid->item(r, c)->text().replace(other, point); };
     std::array<GridRow, N> rows;
     for (size_t r = 0; r < N; ++r)
-        rows[r] = {m_grid->item(int(r), 0)->text(), m_grid->item(int(r), 1)->text()};
+        rows[r] = {typed(int(r), 0), typed(int(r), 1)};
     return rows;
 }
 
@@ -194,7 +198,7 @@ void TFDB_Searchform::build() {
         auto *to = new TNumEdit(parameterGroup());
         for (TNumEdit *field : {from, to}) {
             field->setIsInt(i == 2);
-            field->setMaximumWidth(70);
+            field->setFixedWidth(70);
             field->setAlignment(Qt::AlignRight);
         }
         from->setNumber(0);

@@ -21,6 +21,10 @@ TZoomForm::TZoomForm(QWidget *parent)
     m_picture->setAlignment(Qt::AlignCenter);
     m_scroll->setWidget(m_picture);
     m_scroll->setAlignment(Qt::AlignCenter);
+    m_scroll->setBackgroundRole(QPalette::Shadow);
+    QPalette black = m_scroll->palette();
+    black.setColor(QPalette::Shadow, Qt::black);
+    m_scroll->setPalette(black);
     layout->addWidget(m_scroll, 1);
     layout->addWidget(m_status);
     m_picture->installEventFilter(this);
