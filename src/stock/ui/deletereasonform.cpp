@@ -74,7 +74,7 @@ TDeleteReasonForm::TDeleteReasonForm(Mode mode, const QDate &date, const QString
     dateGrid->addWidget(dateLabel, 0, 0);
     dateGrid->addWidget(m_date, 0, 1);
     dateGrid->addWidget(
-        new QLabel(tr("(Dieses Datum wird für den Ereigniseintrag verwendet)"), this), 1, 0, 1, 2);
+        new QLabel(tr("(Dieses Datum wird für den Ereigniseintrag verwendet)"), this), 1, 0, 1, 3);
     dateGrid->setColumnStretch(2, 1);
     layout->addLayout(dateGrid);
 

@@ -91,7 +91,9 @@ TSpeciesEditForm::TSpeciesEditForm(const TTank &tank, const TFPIItem *species, i
                                    QWidget *parent)
     : TEditDialog(parent), m_tank(tank),
       m_content(species ? CopyOfSpecies(*species) : std::make_unique<TFPIItem>(kind)),
-      m_isNew(species == nullptr) {}
+      m_isNew(species == nullptr) {
+    m_content->Kind = kind;
+}
 
 void TSpeciesEditForm::build(const std::vector<TextPage> &texts, const QString &firstGroup,
                              const QString &secondGroup,

@@ -43,7 +43,7 @@ public:
     // The six check boxes in the order of the two groups.
     enum { FlagCount = 6 };
 
-    // species: the entry to edit, or nullptr for a new entry of kind.
+    // The entry as the editor holds it (kind, stock and pictures included).
     const TFPIItem &content() const { return *m_content; }
     // After "Speichern": the entry as edited, and the pending records.
     std::unique_ptr<TFPIItem> takeContent() { return std::move(m_content); }
@@ -85,6 +85,8 @@ public:
     void importPlantRecord(const TPlantDBitem &record);
 
 protected:
+    // species: the entry to edit, or nullptr for a new entry; either is
+    // edited as an entry of kind (0 fish, 1 plant, 2 invertebrate).
     TSpeciesEditForm(const TTank &tank, const TFPIItem *species, int kind, QWidget *parent);
 
     struct TextPage {

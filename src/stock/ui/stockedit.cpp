@@ -11,27 +11,33 @@
 #include "tankwindow/ui/tankform.h"
 
 #include <memory>
+#include <optional>
 
 namespace korvane::ui {
 
 namespace {
 
-// Whether species is still an entry of the document (a view may hold on to
-// one that an undo has taken out).
-bool inDocument(const TTank &tank, const TFPIItem &species) {
+// The group whose list holds species; none when it is no longer an entry
+// of the document (a view may hold on to one that an undo has taken out).
+std::optional<TSpeciesGroup> groupOf(const TTank &tank, const TFPIItem &species) {
     for (TSpeciesGroup group : AllSpeciesGroups)
         if (SpeciesList(tank, group).IndexOf(&species) >= 0)
-            return true;
-    return false;
+            return group;
+    return std::nullopt;
 }
 
 } // namespace
 
 bool EditSpecies(TTankform &form, TFPIItem *species, int kind) {
     TTank &tank = form.tank();
-    if (species && !inDocument(tank, *species))
-        return false;
-    const int editedKind = species ? species->Kind : kind;
+    // An entry is edited as one of the list that holds it.
+    int editedKind = kind;
+    if (species) {
+        const std::optional<TSpeciesGroup> group = groupOf(tank, *species);
+        if (!group)
+            return false;
+        editedKind = static_cast<int>(*group);
+    }
     std::unique_ptr<TSpeciesEditForm> editor;
     if (editedKind == 1)
         editor = std::make_unique<TPlantEditForm>(tank, species, &form);
@@ -57,7 +63,7 @@ bool EditSpecies(TTankform &form, TFPIItem *species, int kind) {
 
 bool EditStockEntry(TTankform &form, TFPIItem &species, int entryIndex) {
     TTank &tank = form.tank();
-    if (!inDocument(tank, species) || entryIndex < 0 || entryIndex >= species.StockList.Count())
+    if (!groupOf(tank, species) || entryIndex < 0 || entryIndex >= species.StockList.Count())
         return false;
     std::unique_ptr<TStockEditFormBase> window;
     const TStockListItem &entry = species.StockList.Items(entryIndex);

@@ -399,6 +399,28 @@ TEST_F(StockEditorTest, NewSpeciesIsAddedAndItsPurchaseBooked) {
     EXPECT_EQ(event.UserEvents.Items(event.UserEvents.Count() - 1).EventIndex, 6);
 }
 
+TEST_F(StockEditorTest, EntriesAreFoundByIdentityAndEditedAsTheirList) {
+    // An entry that is no longer in the document opens nothing.
+    TFPIItem stale(0);
+    stale.StockList.Add();
+    onStock = [](TStockEditFormBase &) { ADD_FAILURE() << "opened for a stale entry"; };
+    onSpecies = [](TSpeciesEditForm &) { ADD_FAILURE() << "opened for a stale entry"; };
+    EXPECT_FALSE(EditStockEntry(*form, stale, 0));
+    EXPECT_FALSE(EditSpecies(*form, &stale, 0));
+    EXPECT_FALSE(EditStockEntry(*form, *species, 1));
+
+    // An invertebrate read with an unknown kind is edited and saved as one.
+    auto odd = std::make_unique<TFPIItem>(-1);
+    odd->LatName = QStringLiteral("Neritina");
+    TFPIItem &snail = form->tank().Invertdata.Add(std::move(odd));
+    onSpecies = [](TSpeciesEditForm &editor) {
+        EXPECT_NE(dynamic_cast<TFishEditForm *>(&editor), nullptr);
+        editor.saveButton()->click();
+    };
+    ASSERT_TRUE(EditSpecies(*form, &snail, 0));
+    EXPECT_EQ(snail.Kind, 2);
+}
+
 TEST_F(StockEditorTest, PlantStockOfTenAtOneFifty) {
     auto plant = std::make_unique<TFPIItem>(1);
     plant->LatName = QStringLiteral("Anubias nana");
