@@ -176,8 +176,6 @@ TStockPage::TStockPage(TTankform &form, QWidget *parent) : QWidget(parent), m_fo
     auto *buttons = new QHBoxLayout;
     m_newButton = new QPushButton(tr("Neu"), left);
     m_editButton = new QPushButton(tr("Bearbeiten"), left);
-    m_newButton->setIcon(programIcon(QStringLiteral("document-new")));
-    m_editButton->setIcon(programIcon(QStringLiteral("document-edit")));
     buttons->addWidget(m_newButton);
     buttons->addWidget(m_editButton);
     buttons->addStretch(1);
@@ -193,7 +191,7 @@ TStockPage::TStockPage(TTankform &form, QWidget *parent) : QWidget(parent), m_fo
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_tree->installEventFilter(this);
     leftLayout->addWidget(m_tree, 1);
-    left->setMinimumWidth(60);
+    // The panel is never narrower than its two buttons.
 
     m_view = new TemplateView(m_splitter);
     m_splitter->addWidget(left);

@@ -1,4 +1,5 @@
 #include "app/ui/filedialogs.h"
+#include "app/ui/mainform.h"
 #include "app/ui/numedit.h"
 #include "common/daynumber.h"
 #include "document/tank.h"
@@ -16,11 +17,13 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -318,6 +321,60 @@ TEST_F(StockPageTest, MovingStockIntoAClosedFileSavesItFirst) {
     form->undoStack()->undo();
     EXPECT_EQ(documentBytes(tank()), ownBefore);
     EXPECT_EQ(test::fileBytes(otherFile), otherAfter);
+}
+
+TEST_F(StockPageTest, ChangesOfAnOpenAquariumGoOnItsWindowsUndoStack) {
+    const QString ownFile = home.path(QStringLiteral("wohnzimmer.kvn"));
+    {
+        TTank own;
+        PrepareNewTank(own, QStringLiteral("Wohnzimmer"));
+        addStock(addSpecies(own, 0, QStringLiteral("Paracheirodon innesi")), 4, 4, 2);
+        ASSERT_EQ(own.SaveToFile(ownFile), SaveResult::Saved);
+    }
+    const QString otherFile = saveOtherTank([](TTank &) {});
+    const QString link = home.path(QStringLiteral("verweis.kvn"));
+    ASSERT_TRUE(QFile::link(otherFile, link));
+    const QByteArray otherBytes = test::fileBytes(otherFile);
+
+    TMainForm main;
+    TTankform *a = main.OpenTank(ownFile, true);
+    TTankform *b = main.OpenTank(otherFile, true);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(TMainForm::FindOpenTankWindow(link), b); // the same file by another name
+    TStockPage *stock = a->stockPage();
+    stock->FillStockTree(false, false);
+    stock->tree()->setCurrentItem(stock->nodeOf(&a->tank().Fishdata.Items(0)));
+    const QByteArray ownBefore = documentBytes(a->tank());
+
+    // A copy with its stock, then a move of everything.
+    FileDialogs::queueChoice({link, 1});
+    dialogs.answerNext(Answer::Yes);
+    stock->action(Command::FPIExportTank)->trigger();
+    EXPECT_EQ(a->undoStack()->count(), 0); // nothing changed here
+    EXPECT_EQ(b->undoStack()->count(), 1);
+    EXPECT_TRUE(b->isModified());
+    ASSERT_EQ(b->tank().Fishdata.Count(), 1);
+    EXPECT_EQ(b->tank().Fishdata.Items(0).StockList.Count(3), 10);
+
+    EXPECT_EQ(stock->tree()->currentItem(), stock->tree()->topLevelItem(0)->child(0));
+    stock->tree()->setCurrentItem(stock->nodeOf(&a->tank().Fishdata.Items(0)));
+    FileDialogs::queueChoice({link, 1});
+    answerEditors<TStocklistmoveform>([](TStocklistmoveform &d) {
+        d.assignOption()->click(); // join the copy made before
+        d.allBox()->setChecked(true);
+        d.okButton()->click();
+    });
+    stock->action(Command::FPIMove)->trigger();
+    EXPECT_EQ(a->tank().Fishdata.Count(), 0);
+    EXPECT_EQ(a->undoStack()->count(), 1);
+    EXPECT_EQ(b->undoStack()->count(), 2);
+    ASSERT_EQ(b->tank().Fishdata.Count(), 1);
+    EXPECT_EQ(b->tank().Fishdata.Items(0).StockList.Count(3), 20);
+    // The open window's file is not written; undo here undoes this side.
+    EXPECT_EQ(test::fileBytes(otherFile), otherBytes);
+    a->undoStack()->undo();
+    EXPECT_EQ(documentBytes(a->tank()), ownBefore);
+    EXPECT_EQ(b->tank().Fishdata.Items(0).StockList.Count(3), 20);
 }
 
 TEST_F(StockPageTest, ImportWithMoveRemovesOnlyTheCopiedSpecies) {
