@@ -1,8 +1,12 @@
+#include "app/processvalues.h"
 #include "app/ui/filedialogs.h"
 #include "app/ui/mainform.h"
 #include "app/ui/numedit.h"
 #include "common/daynumber.h"
 #include "document/tank.h"
+#include "species/fishdb.h"
+#include "species/speciesdb.h"
+#include "species/ui/speciespicker.h"
 #include "stock/stocktransfer.h"
 #include "stock/ui/stockcountpanel.h"
 #include "stock/ui/stocklistdeleteform.h"
@@ -18,6 +22,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -198,6 +203,20 @@ TEST_F(StockPageTest, DeletingAllCountsAsksForTheEntryThenTheSpeciesAndUndoes) {
     addStock(anubias, 0, 0, 0, 5);
     fill();
     const QByteArray before = documentBytes(tank());
+
+    // "All" asks first; Cancel leaves everything as it was.
+    answerEditors<TStocklistDeleteForm>([](TStocklistDeleteForm &d) {
+        d.allBox()->setChecked(true);
+        d.okButton()->click();
+    });
+    select(page->nodeOf(&neon));
+    dialogs.answerNext(Answer::Cancel);
+    page->action(Command::FPIDelete)->trigger();
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{"Sollen wirklich alle Besatzdaten dieser Art gelöscht werden?"});
+    EXPECT_EQ(form->undoStack()->count(), 0);
+    EXPECT_EQ(documentBytes(tank()), before);
+    dialogs.clear();
 
     // Exactly all counts of the only entry, "Todesfall".
     answerEditors<TStocklistDeleteForm>([](TStocklistDeleteForm &d) {
@@ -417,6 +436,48 @@ TEST_F(StockPageTest, ImportWithMoveRemovesOnlyTheCopiedSpecies) {
     ASSERT_EQ(other.Eventdata.Count(), 1);
     EXPECT_EQ(other.Eventdata.Items(0).UserEvents.Items(0).EventIndex, 14);
     EXPECT_EQ(form->undoStack()->count(), 1);
+}
+
+TEST_F(StockPageTest, DatabaseImportTakesThePickedRecordWithItsPicture) {
+    struct PickerReset {
+        ~PickerReset() { SetRecordPickerForTests({}); }
+    } reset;
+    fill();
+    // A missing database says so; this window stays as it is.
+    SetRecordPickerForTests([](TSpeciesGroup) { return 0; });
+    page->action(Command::ImportIDB)->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{"Mainform: Invert database was not found!"});
+    EXPECT_EQ(form->undoStack()->count(), 0);
+
+    TInvertDB db;
+    for (const char *name : {"Neocaridina davidi", "Anentome helena"}) {
+        TinvertDBitem &item = db.Add();
+        item.LatName = QString::fromLatin1(name);
+        item.Picture = QStringLiteral("schnecke.jpg");
+    }
+    ASSERT_TRUE(db.Save(SpeciesDbPath(TSpeciesGroup::Invertebrates)).ok());
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(processValues().InvertImageFolder + QStringLiteral("schnecke.jpg")));
+
+    // Nothing picked: nothing added.
+    dialogs.clear();
+    SetRecordPickerForTests([](TSpeciesGroup) { return -1; });
+    page->action(Command::ImportIDB)->trigger();
+    EXPECT_EQ(form->undoStack()->count(), 0);
+
+    SetRecordPickerForTests([](TSpeciesGroup) { return 1; });
+    page->action(Command::ImportIDB)->trigger();
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    ASSERT_EQ(tank().Invertdata.Count(), 1);
+    const TFPIItem &snail = tank().Invertdata.Items(0);
+    EXPECT_EQ(snail.Kind, 2);
+    EXPECT_EQ(snail.LatName, QStringLiteral("Anentome helena"));
+    EXPECT_EQ(snail.Imagelist.Count(), 1);
+    EXPECT_EQ(form->undoStack()->count(), 1);
+    EXPECT_NE(page->nodeOf(&snail), nullptr);
+    form->undoStack()->undo();
+    EXPECT_EQ(tank().Invertdata.Count(), 0);
 }
 
 TEST_F(StockPageTest, AStaleNodeDoesNothing) {
