@@ -128,19 +128,21 @@ TAnimalDetails::TAnimalDetails(TSpeciesGroup group, bool editable, QWidget *pare
     flags->addWidget(socialBox);
     auto *middle = new QVBoxLayout;
     middle->addWidget(keeping);
-    middle->addLayout(flags);
+    middle->addWidget(m_grid);
     middle->addStretch(1);
-    names->addRow(m_grid);
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_picture, 1);
+    right->addLayout(flags);
 
     auto *top = new QHBoxLayout;
     top->addLayout(names, 5);
     top->addLayout(middle, 4);
-    top->addWidget(m_picture, 4);
+    top->addLayout(right, 4);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top, 3);
-    layout->addWidget(tabs, 2);
+    layout->addWidget(tabs, 1);
 }
 
 void TAnimalDetails::ShowRecord(const TFishDBitem &item) {

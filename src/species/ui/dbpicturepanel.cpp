@@ -7,6 +7,7 @@
 #include "tankwindow/ui/zoomform.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -64,6 +65,14 @@ TDbPicturePanel::TDbPicturePanel(QWidget *parent) : QWidget(parent), m_zoom(new 
 }
 
 void TDbPicturePanel::ShowFile(const QString &path) {
+    // The details are shown again on every resize: the same unchanged file
+    // is not read again.
+    const QDateTime modified = path.isEmpty() ? QDateTime() : QFileInfo(path).lastModified();
+    if (!m_file.isEmpty() && path == m_file && modified == m_modified) {
+        update();
+        return;
+    }
+    m_modified = modified;
     m_image = IsDisplayablePicture(path) ? loadPicture(path) : QImage();
     m_file = m_image.isNull() ? QString() : path;
     m_zoom->setEnabled(!m_file.isEmpty());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -42,6 +43,7 @@ protected:
 
 private:
     QString m_file;
+    QDateTime m_modified;
     QImage m_image;
     QToolButton *m_zoom;
     QPointer<QWidget> m_zoomArea;

@@ -13,6 +13,7 @@
 #include "tankwindow/ui/dialogrunner.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -252,12 +253,16 @@ TSpeciesBrowser::TSpeciesBrowser(TSpeciesGroup group, QWidget *parent)
     connect(m_list->header(), &QHeaderView::sectionClicked, this, &TSpeciesBrowser::SortByColumn);
     installListKeys(m_list, m_new, m_edit, m_delete);
 
-    const DbLoadResult result = m_kind->load(SpeciesDbPath(group));
+    const QString path = SpeciesDbPath(group);
+    const DbLoadResult result = m_kind->load(path);
     m_loaded = result.ok();
-    if (!m_loaded)
+    if (!m_loaded) {
+        // Nothing typed here could be kept: the list is never written.
+        m_new->setEnabled(false);
         userDialogs().warn(result.message + QStringLiteral("\r\n\r\n") +
-                           tr("Die Datenbank wird beim Schließen nicht überschrieben; "
-                              "Änderungen in diesem Fenster werden nicht gespeichert."));
+                           tr("Die Datenbank \"%1\" wird beim Schließen nicht überschrieben.")
+                               .arg(QDir::toNativeSeparators(path)));
+    }
     FillList();
 }
 

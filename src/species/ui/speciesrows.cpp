@@ -23,7 +23,7 @@ void SetupSpeciesList(QTreeWidget &list) {
     list.setSortingEnabled(false);
     list.header()->setSectionsClickable(true);
     list.header()->setStretchLastSection(true);
-    list.setColumnWidth(0, 50);
+    list.setColumnWidth(0, 40);
     list.setColumnWidth(1, 225);
     list.setColumnWidth(2, 225);
 }

@@ -29,7 +29,6 @@ void RestoreWindowState(QWidget &window, const QString &section) {
 void SaveWindowState(const QWidget &window, const QString &section) {
     QSettings ini(session::IniFileName(), QSettings::IniFormat);
     ini.setValue(key(section, "Geometry"), window.saveGeometry());
-    ini.setValue(key(section, "State"), window.isMaximized() ? 2 : 0);
 }
 
 } // namespace korvane::ui

@@ -91,9 +91,9 @@ TEST_F(BrowserTest, FileThatFailedToLoadIsNeverWrittenOver) {
         TSpeciesBrowser browser(TSpeciesGroup::Fish);
         EXPECT_FALSE(browser.loaded());
         EXPECT_EQ(browser.recordCount(), 0);
-        saveNextEditorWith([](TDbRecordEditor &e) { e.animalDetails()->latName()->setText("C"); });
-        browser.NewRecord(); // changes only the list in memory
-        EXPECT_EQ(browser.recordCount(), 1);
+        EXPECT_FALSE(browser.newButton()->isEnabled());
+        browser.SortByColumn(2);
+        browser.cancelButton()->click();
     }
     EXPECT_EQ(test::fileBytes(path), shortened);
     ASSERT_EQ(dialogs.texts().size(), 1); // said once, when the window opened
@@ -152,6 +152,43 @@ TEST_F(BrowserTest, SavingAnUnchangedRecordKeepsItExactly) {
     expected.TempMin = float(TempFromDisplay(settings, 77));
     EXPECT_EQ(*browser.animalRecord(0), expected);
     EXPECT_NEAR(expected.TempMin, 25, 1e-3);
+}
+
+TEST_F(BrowserTest, SavingAnUnchangedPlantUnderOtherUnitsKeepsItExactly) {
+    AppSettings().TempUnit = 1;     // °F
+    AppSettings().HardnessUnit = 1; // ppm
+    AppSettings().UpdateUnitTexts();
+    TPlantDB db;
+    TPlantDBitem &item = db.Add();
+    item.LatName = "Cryptocoryne wendtii";
+    item.Culture = "Boden\r\nnährstoffreich";
+    item.PlantKind = 7; // outside the groups
+    item.KHMin = 3.3f;
+    item.GHMax = 11.7f;
+    item.TempMin = 24;
+    item.LightMax = 0.45f;
+    item.Cichlid = true;
+    ASSERT_TRUE(db.Save(SpeciesDbPath(TSpeciesGroup::Plants)).ok());
+    TSpeciesBrowser browser(TSpeciesGroup::Plants);
+    saveNextEditorWith([](TDbRecordEditor &) {});
+    browser.EditRecord();
+    EXPECT_EQ(*browser.plantRecord(0), item);
+}
+
+TEST_F(BrowserTest, ListKeysRunTheCommandsOfEnabledButtons) {
+    writeDb(TSpeciesGroup::Fish, {});
+    TSpeciesBrowser browser(TSpeciesGroup::Fish);
+    int editors = 0;
+    setDialogRunner([&](QDialog &dialog) {
+        ++editors;
+        return dynamic_cast<TDbRecordEditor &>(dialog).result();
+    });
+    QTest::keyClick(browser.list(), Qt::Key_Return); // nothing selected: no editor
+    QTest::keyClick(browser.list(), Qt::Key_Delete);
+    EXPECT_EQ(editors, 0);
+    QTest::keyClick(browser.list(), Qt::Key_Insert);
+    EXPECT_EQ(editors, 1);
+    EXPECT_TRUE(dialogs.texts().isEmpty());
 }
 
 TEST_F(BrowserTest, GridCellThatIsNoNumberIsRefusedAndTheRecordStaysAsItWas) {
@@ -271,6 +308,40 @@ TEST_F(BrowserTest, LoadedPictureNeverOverwritesAFileOfThatName) {
     browser.EditRecord();
     EXPECT_TRUE(browser.animalRecord(0)->Picture.isEmpty());
     EXPECT_FALSE(browser.picture()->zoomButton()->isEnabled());
+}
+
+TEST_F(BrowserTest, ZoomShowsThePictureOverTheDetailPanel) {
+    TFishDB db;
+    db.Add().Picture = "z.jpg";
+    db.Add().Picture = "z.png"; // not a picture the windows show
+    ASSERT_TRUE(db.Save(SpeciesDbPath(TSpeciesGroup::Fish)).ok());
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save(processValues().FishImageFolder + "z.jpg"));
+    ASSERT_TRUE(image.save(processValues().FishImageFolder + "z.png"));
+    AppSettings().ResizeImages = true;
+
+    TSpeciesBrowser browser(TSpeciesGroup::Fish);
+    browser.show();
+    ASSERT_TRUE(browser.picture()->zoomButton()->isEnabled());
+    browser.picture()->zoomButton()->click();
+    TZoomForm *zoom = browser.picture()->zoomForm();
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_TRUE(zoom->isVisible());
+    EXPECT_EQ(zoom->geometry(),
+              QRect(browser.details()->mapToGlobal(QPoint(0, 0)), browser.details()->size()));
+    QStringList texts;
+    for (const QLabel *label : zoom->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_TRUE(texts.join('|').contains("Groesse: 40x20")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.join('|').contains(processValues().FishImageFolder + "z.jpg"));
+    QTest::keyClick(zoom, Qt::Key_Escape);
+    EXPECT_FALSE(zoom->isVisible());
+
+    browser.list()->setCurrentItem(browser.list()->topLevelItem(1));
+    EXPECT_FALSE(browser.picture()->zoomButton()->isEnabled());
+    EXPECT_TRUE(browser.picture()->file().isEmpty());
+    browser.cancelButton()->click();
 }
 
 TEST_F(BrowserTest, PlantBrowserRadioGroupsOnlyShowTheRecord) {

@@ -1,4 +1,5 @@
 #include "app/processvalues.h"
+#include "app/ui/filedialogs.h"
 #include "app/ui/numedit.h"
 #include "common/daynumber.h"
 #include "document/tank.h"
@@ -263,16 +264,24 @@ TEST_F(StockEditorTest, RefusedCountsAndCells) {
 }
 
 TEST_F(StockEditorTest, PricesAndLengthsAloneBookNothing) {
+    // More digits than the window shows; untouched cells keep them.
+    species->StockList.Items(0).fPrice = 1.005;
+    species->StockList.Items(0).jLength = 1.234;
+    species->StockList.Items(0).fLength = 2.0;
     onStock = [](TStockEditFormBase &window) {
         auto *grid = dynamic_cast<TStocklisteditform &>(window).detailsGrid();
         setCell(grid, 0, 2, QStringLiteral("3,50"));
-        setCell(grid, 1, 3, QString()); // an empty length is 0
+        setCell(grid, 1, 3, QString());                // an empty length is 0
+        setCell(grid, 2, 3, grid->item(2, 3)->text()); // set to what it shows
         window.saveButton()->click();
     };
     const int eventsBefore = form->tank().Eventdata.Count();
     ASSERT_TRUE(EditStockEntry(*form, *species, 0));
     EXPECT_TRUE(reasonModes.isEmpty());
     EXPECT_DOUBLE_EQ(species->StockList.Items(0).mPrice, 3.5);
+    EXPECT_EQ(species->StockList.Items(0).fPrice, 1.005);
+    EXPECT_EQ(species->StockList.Items(0).jLength, 1.234);
+    EXPECT_EQ(species->StockList.Items(0).fLength, 0);
     EXPECT_EQ(form->tank().Eventdata.Count(), eventsBefore);
     EXPECT_EQ(form->tank().Expensedata.Count(), 0);
 }
@@ -374,6 +383,39 @@ TEST_F(StockEditorTest, UnchangedSaveKeepsStoredValuesInOtherUnits) {
     EXPECT_EQ(species->wvKEEP[3].Max, 12.5L);
     EXPECT_EQ(species->MinTankLength, 100);
     EXPECT_EQ(species->Sex, QStringLiteral("Männchen schlanker\r\nWeibchen runder"));
+}
+
+TEST_F(StockEditorTest, PicturesAreAddedAndRemovedOnTheCopy) {
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    const QString file = home.path(QStringLiteral("neon.jpg"));
+    ASSERT_TRUE(image.save(file));
+    onSpecies = [&](TSpeciesEditForm &editor) {
+        EXPECT_FALSE(editor.removePictureButton()->isEnabled());
+        FileDialogs::queueChoice({file, 1});
+        editor.addPictureButton()->click();
+        FileDialogs::queueChoice({QString(), 1}); // cancelled
+        editor.addPictureButton()->click();
+        ASSERT_EQ(editor.pictureList()->count(), 1);
+        EXPECT_EQ(species->Imagelist.Count(), 0);
+        editor.saveButton()->click();
+    };
+    ASSERT_TRUE(EditSpecies(*form, species, 0));
+    ASSERT_EQ(species->Imagelist.Count(), 1);
+    EXPECT_EQ(species->Imagelist.Items(0).FileName, file);
+    EXPECT_EQ(species->Imagelist.Items(0).Date, currentDayNumber());
+    EXPECT_TRUE(species->Imagelist.Items(0).HasPicture());
+
+    onSpecies = [&](TSpeciesEditForm &editor) {
+        editor.pictureList()->setCurrentRow(0);
+        dialogs.answerNext(UserDialogs::Answer::Yes);
+        editor.removePictureButton()->click();
+        EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Soll dieses Bild gelöscht werden?"));
+        EXPECT_EQ(editor.pictureList()->count(), 0);
+        editor.cancelButton()->click();
+    };
+    EXPECT_FALSE(EditSpecies(*form, species, 0));
+    EXPECT_EQ(species->Imagelist.Count(), 1);
 }
 
 TEST_F(StockEditorTest, NewSpeciesIsAddedAndItsPurchaseBooked) {
