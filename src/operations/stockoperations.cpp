@@ -30,27 +30,36 @@ bool isInTank(const TTank &tank, const TFPIItem *species) {
 
 } // namespace
 
+// A species named twice, or one not in this document, would make the change
+// ambiguous; such a change set is refused as a whole, like one with a
+// negative count.
+bool TStockOperation::IsRefused(const TTank &tank, const TStockChangeSet &changes) {
+    if (changes.HasNegativeCount())
+        return true;
+    for (const auto &replacement : changes.Replaced)
+        if (!replacement.Species || !replacement.Content || !isInTank(tank, replacement.Species))
+            return true;
+    for (std::size_t i = 0; i < changes.Removed.size(); ++i) {
+        const TFPIItem *species = changes.Removed[i];
+        if (!species || !isInTank(tank, species))
+            return true;
+        for (std::size_t j = 0; j < i; ++j)
+            if (changes.Removed[j] == species)
+                return true;
+    }
+    for (const auto &added : changes.Added)
+        if (!added)
+            return true;
+    return false;
+}
+
 TStockOperation::TStockOperation(TTank &tank, TDocumentNotifier *notifier, const QString &caption,
                                  TStockChangeSet changes)
-    : TTankOperation(tank, notifier, DocumentPart::Stock, caption), m_changes(std::move(changes)) {
-    // A species named twice or not in this document would make the change
-    // ambiguous; such a change set is refused as a whole, like one with a
-    // negative count.
-    m_refused = m_changes.HasNegativeCount();
-    for (const auto &replacement : m_changes.Replaced)
-        if (!replacement.Species || !replacement.Content || !isInTank(m_tank, replacement.Species))
-            m_refused = true;
-    for (std::size_t i = 0; i < m_changes.Removed.size(); ++i) {
-        const TFPIItem *species = m_changes.Removed[i];
-        if (!species || !isInTank(m_tank, species))
-            m_refused = true;
-        for (std::size_t j = 0; j < i; ++j)
-            if (m_changes.Removed[j] == species)
-                m_refused = true;
-    }
-    for (const auto &added : m_changes.Added)
-        if (!added)
-            m_refused = true;
+    // A refused change tells no window about a change.
+    : TTankOperation(tank, IsRefused(tank, changes) ? nullptr : notifier, DocumentPart::Stock,
+                     caption),
+      m_changes(std::move(changes)) {
+    m_refused = IsRefused(m_tank, m_changes);
     if (m_refused)
         setObsolete(true);
 }

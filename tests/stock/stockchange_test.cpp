@@ -166,6 +166,7 @@ TEST_F(StockRules, NegativeCountsAreRefusedByBuildersAndOperation) {
     EXPECT_TRUE(operation->refused());
     stack.push(operation);
     EXPECT_EQ(stack.count(), 0);
+    EXPECT_EQ(spy.count(), 0);
     EXPECT_EQ(stored(tank), before);
 
     TStockChangeSet added;
