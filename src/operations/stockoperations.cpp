@@ -28,6 +28,14 @@ bool isInTank(const TTank &tank, const TFPIItem *species) {
     return findSpecies(tank, species).index >= 0;
 }
 
+// Position of the event that holds a user event, -1 if none.
+int eventHolding(const TTank &tank, const TUsereventItem *userEvent) {
+    for (int i = tank.Eventdata.Count() - 1; i >= 0; --i)
+        if (tank.Eventdata.Items(i).UserEvents.IndexOf(userEvent) >= 0)
+            return i;
+    return -1;
+}
+
 } // namespace
 
 // A species named twice, or one not in this document, would make the change
@@ -97,7 +105,7 @@ void TStockOperation::apply() {
         m_userEvents.push_back(userEvent.get());
         const TTank::StockEventPlace place =
             m_tank.PlaceStockEvent(std::move(userEvent), event.Pictures, event.Date, event.Time);
-        m_placed.push_back({place.event, place.created, place.picturesBefore});
+        m_placed.push_back({place.created, place.picturesBefore});
     }
 
     m_accounts.clear();
@@ -124,11 +132,15 @@ void TStockOperation::revert() {
         m_tank.Incomedata.Delete(m_tank.Incomedata.IndexOf(*income));
 
     for (std::size_t i = m_placed.size(); i-- > 0;) {
-        Placement &place = m_placed[i];
+        const Placement &place = m_placed[i];
+        // The event is found by the user event it holds.
+        const int at = eventHolding(m_tank, m_userEvents[i]);
+        if (at < 0)
+            continue;
         if (place.created) {
-            m_tank.Eventdata.Delete(m_tank.Eventdata.IndexOf(place.event));
+            m_tank.Eventdata.Delete(at);
         } else {
-            TEventItem &event = *place.event;
+            TEventItem &event = m_tank.Eventdata.Items(at);
             while (event.Imagelist.Count() > place.picturesBefore)
                 event.Imagelist.Delete(event.Imagelist.Count() - 1);
             event.UserEvents.Delete(event.UserEvents.IndexOf(m_userEvents[i]));

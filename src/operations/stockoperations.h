@@ -43,7 +43,6 @@ private:
         std::unique_ptr<TFPIItem> species;
     };
     struct Placement {
-        TEventItem *event = nullptr;
         bool created = false;
         int picturesBefore = 0;
     };
