@@ -47,7 +47,7 @@ TStockEvent eventOn(TUsereventItem userEvent, DayNumber date, const TFPIItem &sp
 TCostItem costRecord(const TTank &tank, const TFPIItem &species, DayNumber date,
                      long double amount) {
     TCostItem record;
-    record.Date = date;
+    record.Date = wholeDays(date); // money is booked on days
     record.Amount = amount;
     record.Text = tank.DisplayName(species);
     record.AccountIndex = StockAccountOfKind(species.Kind);

@@ -207,7 +207,7 @@ TEST_F(StockRules, CountDeletion) {
         d.Reason = reason;
         d.Notes = QStringLiteral("Frei");
         d.Amount = 7.5;
-        d.Date = date;
+        d.Date = date + 0.4; // the dialog's date comes with the time of day
         return d;
     };
     const Case cases[] = {
