@@ -556,6 +556,11 @@ std::optional<TStockChangeSet> SpeciesFileImportChange(const TTank &tank, const 
         else
             species->StockList.Clear();
     }
+    // Negative counts are no stock this program wrote.
+    if (HasNegativeCount(*species)) {
+        dialogs.warn(CoreText::tr("Unbekanntes Datei-Format oder beschädigte Datei!"));
+        return std::nullopt;
+    }
     if (!tank.CheckWaterValues(*species))
         return std::nullopt;
     TStockChangeSet changes;

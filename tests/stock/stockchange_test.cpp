@@ -500,7 +500,15 @@ TEST_F(StockRules, SpeciesFiles) {
         EXPECT_EQ(last.UserEvents.Items(0).Value, 6);
     }
 
-    // A file of an unknown species kind.
+    // A file with a negative count, and one of an unknown species kind.
+    written.StockList.Items(1).jQty = -3;
+    const QString negative = installation.path("negativ.kve");
+    ASSERT_EQ(written.ExportToFile(negative, TankFileFormat::Native), SaveResult::Saved);
+    dialogs.clear();
+    dialogs.answerNext(A::Yes);
+    dialogs.answerNext(A::Yes);
+    EXPECT_FALSE(SpeciesFileImportChange(target, negative));
+    EXPECT_EQ(dialogs.texts().last(), "Unbekanntes Datei-Format oder beschädigte Datei!");
     written.Kind = 7;
     const QString odd = installation.path("odd.kve");
     ASSERT_EQ(written.ExportToFile(odd, TankFileFormat::Native), SaveResult::Saved);
