@@ -166,6 +166,7 @@ TEST_F(StockRules, NegativeCountsAreRefusedByBuildersAndOperation) {
     EXPECT_TRUE(operation->refused());
     stack.push(operation);
     EXPECT_EQ(stack.count(), 0);
+    EXPECT_EQ(spy.count(), 0);
     EXPECT_EQ(stored(tank), before);
 
     TStockChangeSet added;
@@ -206,7 +207,7 @@ TEST_F(StockRules, CountDeletion) {
         d.Reason = reason;
         d.Notes = QStringLiteral("Frei");
         d.Amount = 7.5;
-        d.Date = date;
+        d.Date = date + 0.4; // the dialog's date comes with the time of day
         return d;
     };
     const Case cases[] = {
@@ -499,7 +500,15 @@ TEST_F(StockRules, SpeciesFiles) {
         EXPECT_EQ(last.UserEvents.Items(0).Value, 6);
     }
 
-    // A file of an unknown species kind.
+    // A file with a negative count, and one of an unknown species kind.
+    written.StockList.Items(1).jQty = -3;
+    const QString negative = installation.path("negativ.kve");
+    ASSERT_EQ(written.ExportToFile(negative, TankFileFormat::Native), SaveResult::Saved);
+    dialogs.clear();
+    dialogs.answerNext(A::Yes);
+    dialogs.answerNext(A::Yes);
+    EXPECT_FALSE(SpeciesFileImportChange(target, negative));
+    EXPECT_EQ(dialogs.texts().last(), "Unbekanntes Datei-Format oder beschädigte Datei!");
     written.Kind = 7;
     const QString odd = installation.path("odd.kve");
     ASSERT_EQ(written.ExportToFile(odd, TankFileFormat::Native), SaveResult::Saved);
