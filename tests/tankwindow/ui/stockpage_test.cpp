@@ -480,6 +480,35 @@ TEST_F(StockPageTest, DatabaseImportTakesThePickedRecordWithItsPicture) {
     EXPECT_EQ(tank().Invertdata.Count(), 0);
 }
 
+TEST_F(StockPageTest, SpeciesFilesGoOutAndComeBackIn) {
+    TFPIItem &neon = addSpecies(tank(), 0, QStringLiteral("Paracheirodon innesi"));
+    addStock(neon, 3, 3, 0);
+    fill();
+    select(page->nodeOf(&neon));
+    const QString native = home.path(QStringLiteral("neon"));
+    FileDialogs::queueChoice({native, 1});
+    page->action(Command::FPIExportFile)->trigger();
+    FileDialogs::queueChoice({native, 2}); // the XML type
+    page->action(Command::FPIExportFile)->trigger();
+    EXPECT_TRUE(test::fileBytes(native + QStringLiteral(".xml")).startsWith("<?xml"));
+    EXPECT_EQ(form->undoStack()->count(), 0); // the document is not changed by an export
+
+    FileDialogs::queueChoice({native + QStringLiteral(".kve"), 1});
+    dialogs.answerNext(Answer::Yes); // the species
+    dialogs.answerNext(Answer::Yes); // with its stock
+    page->action(Command::ImportFile)->trigger();
+    EXPECT_EQ(dialogs.texts(),
+              QStringList({"Diese Datei enthält Fischdaten.\r\nSoll die Art -> Paracheirodon "
+                           "innesi <- importiert werden?",
+                           "Diese Datei enthält Besatzdaten, sollen diese Daten auch importiert "
+                           "werden?"}));
+    ASSERT_EQ(tank().Fishdata.Count(), 2);
+    EXPECT_EQ(tank().Fishdata.Items(1).StockList.Count(3), 6);
+    ASSERT_EQ(tank().Eventdata.Count(), 1); // "Importiert aus Datei"
+    EXPECT_EQ(form->undoStack()->count(), 1);
+    EXPECT_EQ(page->tree()->currentItem(), page->nodeOf(&neon)); // the selection stays
+}
+
 TEST_F(StockPageTest, AStaleNodeDoesNothing) {
     addStock(addSpecies(tank(), 0, QStringLiteral("Paracheirodon innesi")), 2, 2, 0);
     addSpecies(tank(), 0, QStringLiteral("Betta splendens"));
