@@ -517,5 +517,40 @@ TEST_F(StockRules, SpeciesFiles) {
     EXPECT_EQ(dialogs.texts(), QStringList{"Unbekanntes Datei-Format oder beschädigte Datei!"});
 }
 
+// Delivery: the last event of the same calendar day takes the user event and
+// copies of the pictures; another day gets an event of its own.
+TEST_F(StockRules, EventsJoinTheLastEventOfTheirDay) {
+    const DayNumber x = day(2026, 2, 2);
+    for (const DayNumber date : {x + 0.25, day(2026, 2, 3), x + 0.5})
+        tank.Eventdata.Add().Date = date;
+    TStockRecords records;
+    TStockEvent joining;
+    joining.Date = x + 0.9;
+    joining.Time = 0.3;
+    joining.UserEvent.Comment = QStringLiteral("dazu");
+    joining.Pictures.resize(2);
+    records.Events.push_back(joining);
+    TStockEvent alone = joining;
+    alone.Date = day(2026, 2, 4) + 0.6;
+    alone.UserEvent.Comment = QStringLiteral("neu");
+    records.Events.push_back(alone);
+    TStockChangeSet changes;
+    changes.Records = records;
+    ASSERT_TRUE(ApplyStockChange(tank, std::move(changes)));
+
+    ASSERT_EQ(tank.Eventdata.Count(), 4);
+    EXPECT_EQ(tank.Eventdata.Items(0).UserEvents.Count(), 0);
+    const TEventItem &last = tank.Eventdata.Items(2);
+    ASSERT_EQ(last.UserEvents.Count(), 1);
+    EXPECT_EQ(last.UserEvents.Items(0).Comment, "dazu");
+    EXPECT_EQ(last.Imagelist.Count(), 2);
+    EXPECT_EQ(last.Date, x + 0.5); // an existing event keeps its date
+    const TEventItem &created = tank.Eventdata.Items(3);
+    EXPECT_EQ(created.Date, day(2026, 2, 4));
+    EXPECT_EQ(created.Time, 0.3);
+    EXPECT_EQ(created.UserEvents.Items(0).Comment, "neu");
+    EXPECT_EQ(created.Imagelist.Count(), 2);
+}
+
 } // namespace
 } // namespace korvane::test
