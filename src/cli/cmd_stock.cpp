@@ -349,7 +349,10 @@ int buy(const QStringList &args, QTextStream &out, QTextStream &err) {
         entry.mQty = counts->males;
         entry.fQty = counts->females;
         entry.jQty = counts->juveniles;
-        entry.mPrice = entry.fPrice = entry.jPrice = *price;
+        // The price goes to the classes bought, as a keeper fills the grid.
+        entry.mPrice = entry.mQty > 0 ? *price : 0;
+        entry.fPrice = entry.fQty > 0 ? *price : 0;
+        entry.jPrice = entry.jQty > 0 ? *price : 0;
     }
     if (entry.TotalCount() <= 0 && !HasNegativeCount(entry)) {
         err << QStringLiteral("Es wurden keine Stückzahlen angegeben.") << '\n';

@@ -119,8 +119,11 @@ public:
     // Applies the other aquarium's side of a change: an operation on its
     // window, or the loaded document changed and saved to its file (the
     // careful save). False when nothing was changed there: the change was
-    // refused or the save failed (reported by the save).
-    bool apply(const QString &caption, TStockChangeSet changes, TTankform &own) {
+    // refused or the save failed (reported by the save). caption names the
+    // change in the other aquarium, ownCommand the command run here (it
+    // tells this window's status bar that the other file was written).
+    bool apply(const QString &caption, TStockChangeSet changes, TTankform &own,
+               const QString &ownCommand) {
         if (window)
             return runChange(*window, caption, std::move(changes));
         if (changes.IsEmpty() || changes.HasNegativeCount())
@@ -130,7 +133,7 @@ public:
         if (loaded->SaveToFile(fileName, TankFileFormat::Native) != SaveResult::Saved)
             return false;
         own.reportOutsideChange(TStockPage::tr("%1: %2 gespeichert (nicht rückgängig zu machen)")
-                                    .arg(caption, QFileInfo(fileName).fileName()));
+                                    .arg(ownCommand, QFileInfo(fileName).fileName()));
         return true;
     }
 };
@@ -647,7 +650,8 @@ void TStockPage::importFromTank() {
     // The other aquarium first: when its file cannot be written, the species
     // stay where they are and nothing is copied here.
     if (move && !changes.Source.IsEmpty() &&
-        !other->apply(CoreText::tr("Umzug in anderes Aquarium"), std::move(changes.Source), m_form))
+        !other->apply(CoreText::tr("Umzug in anderes Aquarium"), std::move(changes.Source), m_form,
+                      CoreText::tr("Import aus anderem Aquarium")))
         return;
     const NodeKey kept = currentKey();
     if (runChange(m_form, CoreText::tr("Import aus anderem Aquarium"), std::move(changes.Target)))
@@ -732,7 +736,8 @@ void TStockPage::exportToTank() {
     auto change = CopyToTankChange(m_form.tank(), *species, other->tank(), withStock);
     if (!change)
         return;
-    if (other->apply(CoreText::tr("Import aus anderem Aquarium"), std::move(*change), m_form))
+    if (other->apply(CoreText::tr("Import aus anderem Aquarium"), std::move(*change), m_form,
+                     CoreText::tr("Export in anderes Aquarium")))
         selectAfterChange(s->group, nullptr);
 }
 
@@ -805,7 +810,7 @@ void TStockPage::moveToTank() {
     // The target first: stock never leaves this aquarium before the other
     // one holds it (a closed file is saved before anything changes here).
     if (!other->apply(CoreText::tr("Umsetzen aus anderem Aquarium"), std::move(changes->Target),
-                      m_form))
+                      m_form, CoreText::tr("Umsetzen in anderes Aquarium")))
         return;
     if (runChange(m_form, CoreText::tr("Umsetzen in anderes Aquarium"), std::move(changes->Source)))
         selectAfterChange(s->group, nullptr);
