@@ -20,8 +20,10 @@ set(korvane_breeze_icons
     actions/document-save-as
     actions/document-close
     actions/document-save-all
+    actions/edit-clear
     actions/edit-copy
     actions/edit-cut
+    actions/edit-find
     actions/edit-paste
     actions/edit-redo
     actions/edit-undo
@@ -31,6 +33,7 @@ set(korvane_breeze_icons
     actions/help-contents
     actions/view-calendar
     actions/view-calendar-day
+    actions/view-filter
     actions/view-grid
     actions/view-split-left-right
     actions/view-split-top-bottom

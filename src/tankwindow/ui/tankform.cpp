@@ -9,6 +9,7 @@
 #include "settings/appsettings.h"
 #include "storage/carefulsave.h"
 #include "tankwindow/ui/costspage.h"
+#include "tankwindow/ui/eventspage.h"
 #include "tankwindow/ui/panelsplitter.h"
 #include "tankwindow/ui/pendingpage.h"
 #include "tankwindow/ui/schedulepage.h"
@@ -45,9 +46,6 @@ constexpr std::array<int, 3> MinEventColumnWidths = {70, 70, 150};
 // The pages still being built say so instead of staying blank.
 QString pendingNote(int page) {
     switch (page) {
-    case TTankform::EventsPage:
-        return TTankform::tr("Diese Seite wird gerade gebaut: hier werden bald Ereignisse und "
-                             "Messwerte erfasst.");
     case TTankform::StatisticsPage:
         return TTankform::tr("Diese Seite wird gerade gebaut: hier werden bald die Wasserwerte "
                              "als Diagramm ausgewertet.");
@@ -156,6 +154,13 @@ void TTankform::createPages() {
     m_stockPage = new TStockPage(*this, m_pages);
     m_costsPage = new TCostsPage(*this, m_pages);
     m_schedulePage = new TSchedulePage(*this, m_pages);
+    m_eventsPage = new TEventsPage(*this, m_pages);
+    connect(m_eventsPage->splitter(), &PanelSplitter::leftWidthMoved, this,
+            [this](int width) { panelMoved(EventsPanel, width); });
+    connect(m_eventsPage, &TEventsPage::columnsResized, this, [this] {
+        m_eventColumnWidths = m_eventsPage->columnWidths();
+        viewChanged();
+    });
     connect(m_stockPage->splitter(), &PanelSplitter::leftWidthMoved, this,
             [this](int width) { panelMoved(StockPanel, width); });
     connect(m_costsPage->splitter(), &PanelSplitter::leftWidthMoved, this,
@@ -175,6 +180,7 @@ void TTankform::createPages() {
                           : page == StockPage    ? m_stockPage
                           : page == CostsPage    ? static_cast<QWidget *>(m_costsPage)
                           : page == SchedulePage ? m_schedulePage
+                          : page == EventsPage   ? m_eventsPage
                           : page == NotesPage    ? notesPage
                                                  : nullptr;
         if (!widget)
@@ -260,6 +266,12 @@ void TTankform::notesEdited() {
 
 void TTankform::documentChanged(int part) {
     // The pages of costs and appointments follow the notifier themselves.
+    // The events page follows the notifier itself; an event may have booked
+    // income.
+    if (static_cast<DocumentPart>(part) == DocumentPart::Events) {
+        m_costsPage->FillIncomeList();
+        return;
+    }
     if (static_cast<DocumentPart>(part) == DocumentPart::Stock) {
         // A stock change may also have booked income and expenses.
         FillStockTree(true, false);
@@ -323,7 +335,11 @@ void TTankform::putDocumentIntoWindow(const QString &fileName) {
     for (std::size_t i = 0; i < columns.size(); ++i)
         m_eventColumnWidths[i] = std::max<int>(*columns[i], MinEventColumnWidths[i]);
     applyPanelWidths();
+    m_eventsPage->setColumnWidths(m_eventColumnWidths);
     m_keepStoredCostWidth = !isVisible();
+    // The events page starts on the last event in list order.
+    m_eventsPage->selectEvent(
+        tank.Eventdata.Count() > 0 ? &tank.Eventdata.Items(tank.Eventdata.Count() - 1) : nullptr);
 
     if (AppSettings().AlwaysStartOnTankSheet || tank.Lastpage < 0 || tank.Lastpage >= PageCount) {
         if (currentPage() == TankPage)
@@ -353,6 +369,9 @@ void TTankform::pageChanged(int index) {
     case StockPage:
         FillStockTree(true, false);
         break;
+    case EventsPage:
+        m_eventsPage->FillEventList();
+        break;
     case CostsPage:
         m_costsPage->FillIncomeList();
         m_costsPage->FillExpenseList();
@@ -377,8 +396,16 @@ void TTankform::FillStockTree(bool restoreSelection, bool useParent) {
     m_stockPage->FillStockTree(restoreSelection, useParent);
 }
 
+void TTankform::showEvent(const TEventItem *event) {
+    if (!event || m_tank->Eventdata.IndexOf(event) < 0)
+        return;
+    setCurrentPage(EventsPage);
+    m_eventsPage->selectEvent(event);
+}
+
 void TTankform::applyPanelWidths() {
     m_stockPage->splitter()->setLeftWidth(m_panelWidths[StockPanel]);
+    m_eventsPage->splitter()->setLeftWidth(m_panelWidths[EventsPanel]);
     m_costsPage->splitter()->setLeftWidth(m_panelWidths[CostsPanel]);
 }
 

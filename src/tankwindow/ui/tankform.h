@@ -13,6 +13,7 @@ class QUndoStack;
 
 namespace korvane {
 class TTank;
+class TEventItem;
 class TDocumentNotifier;
 struct TViewState;
 } // namespace korvane
@@ -95,6 +96,13 @@ public:
     class TSchedulePage *schedulePage() const {
         return m_schedulePage;
     }
+    class TEventsPage *eventsPage() const {
+        return m_eventsPage;
+    }
+
+    // Switches to the events page and selects the event there (a filter that
+    // hides it is removed). An event that is not in the document is ignored.
+    void showEvent(const TEventItem *event);
     QPlainTextEdit *notesEdit() const { return m_notes; }
 
     // Left panel widths of the stock, events, statistics and costs pages as
@@ -124,6 +132,9 @@ signals:
     void outsideChange(const QString &caption);
 
 protected:
+    // The show event of the widget (not to be confused with showEvent of an
+    // event of the diary).
+    using QWidget::showEvent;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -166,6 +177,7 @@ private:
     class TStockPage *m_stockPage = nullptr;
     class TCostsPage *m_costsPage = nullptr;
     class TSchedulePage *m_schedulePage = nullptr;
+    class TEventsPage *m_eventsPage = nullptr;
 
     QAction *m_saveAs = nullptr;
     QAction *m_close = nullptr;
