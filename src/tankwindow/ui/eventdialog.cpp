@@ -101,7 +101,7 @@ TEventDialog::TEventDialog(TTank &tank, TEventItem &event, QWidget *parent)
     left->addWidget(new QLabel(tr("Bemerkungen"), care));
     m_remark = new QPlainTextEdit(event.Remark, care);
     m_remark->setObjectName(QStringLiteral("eventRemark"));
-    left->addWidget(m_remark, 1);
+    left->addWidget(m_remark, 2);
 
     auto *itemsBox = new QGroupBox(tr("Ereignisse"), care);
     auto *itemsLayout = new QVBoxLayout(itemsBox);
@@ -111,8 +111,9 @@ TEventDialog::TEventDialog(TTank &tank, TEventItem &event, QWidget *parent)
     m_items->setUniformRowHeights(true);
     m_items->setAllColumnsShowFocus(true);
     m_items->setHeaderLabels({tr("Art"), tr("Wert"), tr("Einheit")});
-    m_items->setColumnWidth(0, 170);
-    m_items->setColumnWidth(1, 90);
+    m_items->setColumnWidth(0, 150);
+    m_items->setColumnWidth(1, 80);
+    m_items->header()->setStretchLastSection(true);
     itemsLayout->addWidget(m_items, 1);
     auto *itemButtons = new QHBoxLayout;
     m_newItem = new QPushButton(tr("&Neu"), itemsBox);
@@ -145,7 +146,7 @@ TEventDialog::TEventDialog(TTank &tank, TEventItem &event, QWidget *parent)
     itemButtons->addWidget(newFirst);
     itemButtons->addWidget(m_newFilterItem);
     itemsLayout->addLayout(itemButtons);
-    left->addWidget(itemsBox, 1);
+    left->addWidget(itemsBox, 3);
     installListKeys(m_items, m_newItem, m_editItem, m_deleteItem);
     connect(m_newItem, &QPushButton::clicked, this, [this] { newItem(0); });
     connect(newFirst, &QPushButton::clicked, this, [this] { newItem(0); });

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -253,9 +254,21 @@ std::array<int, 3> TEventsPage::columnWidths() const {
 }
 
 void TEventsPage::setColumnWidths(const std::array<int, 3> &widths) {
+    // Date and time are never narrower than their texts (a stored width
+    // may come from another font or locale).
+    const QFontMetrics metrics(m_list->font());
+    const int padding = 2 * m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+    const QLocale locale;
+    const double sample = toDayNumber(QDate(2000, 12, 28), QTime(23, 58));
+    const std::array<int, 3> least = {
+        metrics.horizontalAdvance(viewtext::date(sample, locale)) + padding,
+        metrics.horizontalAdvance(
+            timeOf(sample).toString(locale.timeFormat(QLocale::ShortFormat))) +
+            padding,
+        0};
     m_filling = true;
     for (int c = 0; c < 3; ++c)
-        m_list->setColumnWidth(c, widths[std::size_t(c)]);
+        m_list->setColumnWidth(c, std::max(widths[std::size_t(c)], least[std::size_t(c)]));
     m_filling = false;
 }
 
