@@ -228,8 +228,10 @@ QWidget *TEventsPage::createListPanel(QWidget *parent) {
     });
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TEventsPage::rowChanged);
-    connect(m_list->header(), &QHeaderView::sectionResized, this, [this] {
-        if (!m_filling)
+    // The name column stretches with the list; only the user's changes of
+    // the date and time columns change the view.
+    connect(m_list->header(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (!m_filling && column < 2)
             emit columnsResized();
     });
     return panel;

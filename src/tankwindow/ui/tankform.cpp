@@ -75,6 +75,7 @@ TTankform::~TTankform() {
     m_undoStack->disconnect(this);
     delete m_undoStack;
     m_notes->disconnect(this);
+    m_eventsPage->disconnect(this);
 }
 
 void TTankform::createActions() {

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace korvane {
+class TTank;
+}
+
+namespace korvane::bench {
+
+// A large aquarium as a keeper has it after twenty years: 7,300 daily events
+// with twelve measured values each (a water change every week), 300 species
+// with stock, 50 pictures, appliances and 200 expenses.
+void fillTwentyYears(TTank &tank);
+
+} // namespace korvane::bench
