@@ -9,11 +9,12 @@ namespace korvane::ui {
 
 class PanelSplitter;
 class TemplateView;
+class TPictureStrip;
 class TTankform;
 
 // The page "Tiere&&Pflanzen": the tree of the tank's fish, plants and
 // invertebrates with their stock entries, and beside it the HTML view of the
-// selected node.
+// selected node, with the strip of the selected species' pictures under it.
 class TStockPage : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +45,7 @@ public:
     PanelSplitter *splitter() const { return m_splitter; }
     QTreeWidget *tree() const { return m_tree; }
     TemplateView *view() const { return m_view; }
+    TPictureStrip *strip() const { return m_strip; }
     // The template of the last view shown.
     QString shownTemplate() const { return m_shownTemplate; }
 
@@ -54,6 +56,7 @@ private:
     PanelSplitter *m_splitter = nullptr;
     QTreeWidget *m_tree = nullptr;
     TemplateView *m_view = nullptr;
+    TPictureStrip *m_strip = nullptr;
     bool m_filling = false;
     QString m_shownTemplate;
 };

@@ -1,5 +1,6 @@
 #include "app/ui/filedialogs.h"
 #include "common/daynumber.h"
+#include "document/tank.h"
 #include "document/tankitems.h"
 #include "storage/bexpicture.h"
 #include "tankwindow/ui/pagetestfixture.h"
@@ -8,6 +9,8 @@
 #include "tankwindow/ui/picturefit.h"
 #include "tankwindow/ui/picturepreview.h"
 #include "tankwindow/ui/picturestrip.h"
+#include "tankwindow/ui/stockpage.h"
+#include "tankwindow/ui/tankform.h"
 #include "tankwindow/ui/zoomform.h"
 
 #include <QDateTimeEdit>
@@ -24,6 +27,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWheelEvent>
 
 using namespace korvane;
@@ -247,6 +251,67 @@ TEST_F(PicturesTest, WheelScrollsTheStripByTwentyPixelsAStep) {
     w.strip->clearPictures();
     EXPECT_EQ(w.strip->layout().width, 0);
     EXPECT_EQ(w.strip->layout().pictureAt(10), -1);
+}
+
+TEST_F(PicturesTest, TankWindowShowsTheStripsOfItsPagesAndScrollsThemWithTheWheel) {
+    TTankform form(nullptr);
+    form.newDocument(QStringLiteral("UNBENANNT1"));
+    for (int i = 0; i < 8; ++i)
+        form.tank().Imagelist.Add(pictureItem(300, 200));
+    TFPIItem &fish = form.tank().Fishdata.Add(std::make_unique<TFPIItem>(0));
+    fish.LatName = QStringLiteral("Paracheirodon innesi");
+    fish.Imagelist.Add(pictureItem(300, 600, Qt::red, QStringLiteral("Neon")));
+    fish.Imagelist.Add(pictureItem(300, 200));
+    fish.StockList.Add();
+    form.resize(900, 600);
+    form.show();
+    form.ShowTankSheet();
+
+    TPictureStrip *tankStrip = form.pictureStrip(TTankform::TankPage);
+    ASSERT_NE(tankStrip, nullptr);
+    EXPECT_EQ(tankStrip->layout().width, 8 * 155);
+    EXPECT_EQ(tankStrip->height(), TPictureStrip::NormalHeight);
+    const auto wheelOverWindow = [&](int delta) {
+        QWheelEvent event(QPointF(5, 5), form.mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&form, &event);
+    };
+    wheelOverWindow(-360);
+    EXPECT_EQ(tankStrip->horizontalScrollBar()->value(), 60);
+    wheelOverWindow(120);
+    EXPECT_EQ(tankStrip->horizontalScrollBar()->value(), 40);
+
+    form.setCurrentPage(TTankform::StockPage);
+    TPictureStrip *stockStrip = form.pictureStrip(TTankform::StockPage);
+    ASSERT_EQ(stockStrip, form.stockPage()->strip());
+    QTreeWidget *tree = form.stockPage()->tree();
+    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
+    EXPECT_TRUE(stockStrip->isCollapsed());
+    EXPECT_EQ(stockStrip->layout().width, 0);
+
+    QTreeWidgetItem *species = tree->topLevelItem(0)->child(0)->child(0);
+    tree->setCurrentItem(species);
+    EXPECT_FALSE(stockStrip->isCollapsed());
+    EXPECT_EQ(stockStrip->layout().thumbs, (QList<QRect>{{0, 0, 50, 100}, {55, 0, 150, 100}}));
+    EXPECT_EQ(stockStrip->descriptionAt(10), QStringLiteral("Bildbeschreibung: Neon"));
+    tree->setCurrentItem(species->child(0)); // the stock entry shows the species' pictures
+    EXPECT_EQ(stockStrip->layout().thumbs.size(), 2);
+
+    stockStrip->ShowZoom(60);
+    TZoomForm *zoom = stockStrip->zoomForm();
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_TRUE(zoom->isVisible());
+    EXPECT_EQ(zoom->statusPanels().first(), QStringLiteral("Index: 1"));
+    tree->setCurrentItem(tree->topLevelItem(0)->child(1)); // group "Pflanzen"
+    EXPECT_FALSE(zoom->isVisible());
+    EXPECT_TRUE(stockStrip->isCollapsed());
+
+    tree->setCurrentItem(species);
+    stockStrip->ShowZoom(10);
+    EXPECT_TRUE(zoom->isVisible());
+    form.setCurrentPage(TTankform::TankPage);
+    EXPECT_FALSE(zoom->isVisible());
+    EXPECT_EQ(form.pictureStrip(TTankform::CostsPage), nullptr);
 }
 
 // The editor on a working list; "Bild bearbeiten" is answered by onEdit.
