@@ -35,6 +35,10 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override {
         m_strip.pointerMovedTo(event->position().toPoint().x());
     }
+    void leaveEvent(QEvent *) override {
+        // A description shown for this strip does not stay behind it.
+        m_strip.pointerLeft();
+    }
     void mousePressEvent(QMouseEvent *event) override {
         if (event->button() == Qt::LeftButton)
             m_strip.ShowZoom(event->position().toPoint().x());
@@ -126,7 +130,16 @@ QString TPictureStrip::descriptionAt(int x) const {
 
 void TPictureStrip::pointerMovedTo(int x) {
     // The application window shows status tips in its status bar.
-    QStatusTipEvent tip(descriptionAt(x));
+    m_tip = descriptionAt(x);
+    QStatusTipEvent tip(m_tip);
+    QCoreApplication::sendEvent(this, &tip);
+}
+
+void TPictureStrip::pointerLeft() {
+    if (m_tip.isEmpty())
+        return;
+    m_tip.clear();
+    QStatusTipEvent tip(m_tip);
     QCoreApplication::sendEvent(this, &tip);
 }
 

@@ -64,8 +64,10 @@ public:
     // Scrolls by wheel steps: positive (wheel down) to the right.
     void scrollSteps(int steps);
 
-    // Called by the surface.
+    // Called by the surface: the pointer moved to x (strip coordinates), or
+    // left the strip.
     void pointerMovedTo(int x);
+    void pointerLeft();
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
@@ -84,6 +86,8 @@ private:
     QImage m_image;
     QPointer<QWidget> m_zoomArea;
     QPointer<TZoomForm> m_zoom;
+    // The status text this strip shows.
+    QString m_tip;
 };
 
 // The zoom window's status panels for a picture of a list: its position

@@ -173,6 +173,13 @@ TEST_F(PicturesTest, StripShowsDescriptionsAndZoomsAtTheThumbnails) {
     EXPECT_EQ(pointAt(60), QString()); // picture without description
     EXPECT_EQ(pointAt(30), QStringLiteral("Bildbeschreibung: Neon im Schwarm"));
     EXPECT_EQ(pointAt(52), QString()); // between the thumbnails
+    EXPECT_EQ(pointAt(20), QStringLiteral("Bildbeschreibung: Neon im Schwarm"));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(strip.canvas(), &leave);
+    EXPECT_EQ(w.window.statusBar()->currentMessage(), QString());
+    w.window.statusBar()->showMessage(QStringLiteral("Besatz ändern"));
+    QCoreApplication::sendEvent(strip.canvas(), &leave);
+    EXPECT_EQ(w.window.statusBar()->currentMessage(), QStringLiteral("Besatz ändern"));
 
     AppSettings().ResizeImages = false;
     QTest::mouseClick(strip.canvas(), Qt::LeftButton, {}, QPoint(52, 50));
