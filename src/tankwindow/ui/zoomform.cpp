@@ -106,7 +106,8 @@ void TZoomForm::keyPressEvent(QKeyEvent *event) {
 
 bool TZoomForm::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseButtonPress &&
-        (watched == m_picture || watched == m_statusBar || m_panels.contains(watched))) {
+        (watched == m_picture || watched == m_scroll->viewport() || watched == m_statusBar ||
+         m_panels.contains(watched))) {
         hide();
         return true;
     }

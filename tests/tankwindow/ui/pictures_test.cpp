@@ -221,6 +221,9 @@ TEST_F(PicturesTest, ZoomFitsIntoThePageOrScrollsAPictureOfItsOwnSize) {
     EXPECT_TRUE(nearColor(fitted.pixel(350, middle - 90), Qt::black));
     EXPECT_TRUE(nearColor(fitted.pixel(3, middle), Qt::black));
     EXPECT_EQ(zoom->scrollArea()->horizontalScrollBar()->maximum(), 0);
+    // A click beside the fitted picture closes the window as well.
+    QTest::mouseClick(zoom->scrollArea()->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(zoom->isVisible());
 
     AppSettings().ResizeImages = false;
     w.strip->ShowZoom(10);
