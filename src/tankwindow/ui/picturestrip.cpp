@@ -105,6 +105,8 @@ void TPictureStrip::setPictures(const TKVNImageList &pictures) {
 }
 
 void TPictureStrip::paintStrip() {
+    // A description of a picture that is no longer shown goes as well.
+    pointerLeft();
     // The strip is at least as wide as the visible area, so that no part of
     // it is left unpainted.
     m_image = QImage(std::max(m_layout.width, 1), StripGeometry::Height, QImage::Format_RGB32);
