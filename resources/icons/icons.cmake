@@ -28,7 +28,9 @@ set(korvane_breeze_icons
     actions/edit-redo
     actions/edit-undo
     actions/globe
+    actions/go-down
     actions/go-next-view
+    actions/go-up
     actions/help-about
     actions/help-contents
     actions/view-calendar

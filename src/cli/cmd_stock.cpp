@@ -4,6 +4,7 @@
 //   stock buy TANK.kvn NAME (--m N --f N --j N | --count N) --price P [--date YYYY-MM-DD]
 //   stock remove TANK.kvn NAME (--m N --f N --j N | --count N)
 //                --reason tod|verkauft|getauscht|verschenkt|anders [--amount X] [--date D]
+//                [--entry K]   (the K-th stock entry of the species, 1 by default)
 //   stock move FROM.kvn TO.kvn NAME
 // Every change is built by the same rules and applied by the same operation
 // as in the tank window, and saved with the aquarium save.
@@ -40,7 +41,8 @@ const char Usage[] =
     "       korvane4-cli stock buy TANK.kvn NAME (--m N --f N --j N | --count N) --price P "
     "[--date YYYY-MM-DD]\n"
     "       korvane4-cli stock remove TANK.kvn NAME (--m N --f N --j N | --count N) "
-    "--reason tod|verkauft|getauscht|verschenkt|anders [--amount X] [--date YYYY-MM-DD]\n"
+    "--reason tod|verkauft|getauscht|verschenkt|anders [--amount X] [--date YYYY-MM-DD] "
+    "[--entry K]\n"
     "       korvane4-cli stock move FROM.kvn TO.kvn NAME\n";
 
 int usage(QTextStream &err) {
@@ -347,7 +349,10 @@ int buy(const QStringList &args, QTextStream &out, QTextStream &err) {
         entry.mQty = counts->males;
         entry.fQty = counts->females;
         entry.jQty = counts->juveniles;
-        entry.mPrice = entry.fPrice = entry.jPrice = *price;
+        // The price goes to the classes bought, as a keeper fills the grid.
+        entry.mPrice = entry.mQty > 0 ? *price : 0;
+        entry.fPrice = entry.fQty > 0 ? *price : 0;
+        entry.jPrice = entry.jQty > 0 ? *price : 0;
     }
     if (entry.TotalCount() <= 0 && !HasNegativeCount(entry)) {
         err << QStringLiteral("Es wurden keine Stückzahlen angegeben.") << '\n';
@@ -382,13 +387,14 @@ std::optional<RemovalReason> reasonOfWord(const QString &word) {
 int remove(const QStringList &args, QTextStream &out, QTextStream &err) {
     Options options;
     if (args.size() < 2 ||
-        !options.read(args, 2, {"m", "f", "j", "count", "reason", "amount", "date"}) ||
+        !options.read(args, 2, {"m", "f", "j", "count", "reason", "amount", "date", "entry"}) ||
         !options.has("reason"))
         return usage(err);
     const auto reason = reasonOfWord(options.values.value(QStringLiteral("reason")));
     const auto amount = options.number("amount");
     const auto date = options.date();
-    if (!reason || !amount || !date)
+    const auto entry = options.has("entry") ? options.count("entry") : 1;
+    if (!reason || !amount || !date || !entry || *entry < 1)
         return usage(err);
     const QString &file = args.at(0);
     loadInstallationSettings();
@@ -406,10 +412,16 @@ int remove(const QStringList &args, QTextStream &out, QTextStream &err) {
         err << QStringLiteral("Diese Art hat keine Besatzdaten.") << '\n';
         return 1;
     }
+    if (*entry > species->StockList.Count()) {
+        err << QStringLiteral("Diese Art hat nur %1 Besatzeinträge.")
+                   .arg(species->StockList.Count())
+            << '\n';
+        return 1;
+    }
 
-    // The deletion dialog as it opens: on the first stock entry.
+    // The deletion dialog on the chosen stock entry (it opens on the first).
     TCountDeletion deletion;
-    deletion.StockIndex = 0;
+    deletion.StockIndex = *entry - 1;
     deletion.Males = counts->males;
     deletion.Females = counts->females;
     deletion.Juveniles = counts->juveniles;

@@ -10,16 +10,17 @@ namespace korvane {
 class UserDialogs {
 public:
     enum class Answer { Ok, Yes, No, Cancel };
-    enum class Buttons { YesNo, YesNoCancel };
+    // YesCancel: a confirmation whose refusal cancels the whole command.
+    enum class Buttons { YesNo, YesNoCancel, YesCancel };
 
     struct Question {
         QString text;
         Buttons buttons = Buttons::YesNo;
         Answer defaultAnswer = Answer::Yes;
         // The answer given when the user closes the box or presses Escape:
-        // "No" for Yes/No questions, "Cancel" for Yes/No/Cancel.
+        // "No" for Yes/No questions, "Cancel" for the others.
         Answer escapeAnswer() const {
-            return buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::No;
+            return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
         }
     };
 

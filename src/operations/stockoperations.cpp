@@ -28,29 +28,46 @@ bool isInTank(const TTank &tank, const TFPIItem *species) {
     return findSpecies(tank, species).index >= 0;
 }
 
+// Position of the event that holds a user event, -1 if none.
+int eventHolding(const TTank &tank, const TUsereventItem *userEvent) {
+    for (int i = tank.Eventdata.Count() - 1; i >= 0; --i)
+        if (tank.Eventdata.Items(i).UserEvents.IndexOf(userEvent) >= 0)
+            return i;
+    return -1;
+}
+
 } // namespace
+
+// A species named twice, or one not in this document, would make the change
+// ambiguous; such a change set is refused as a whole, like one with a
+// negative count.
+bool TStockOperation::IsRefused(const TTank &tank, const TStockChangeSet &changes) {
+    if (changes.HasNegativeCount())
+        return true;
+    for (const auto &replacement : changes.Replaced)
+        if (!replacement.Species || !replacement.Content || !isInTank(tank, replacement.Species))
+            return true;
+    for (std::size_t i = 0; i < changes.Removed.size(); ++i) {
+        const TFPIItem *species = changes.Removed[i];
+        if (!species || !isInTank(tank, species))
+            return true;
+        for (std::size_t j = 0; j < i; ++j)
+            if (changes.Removed[j] == species)
+                return true;
+    }
+    for (const auto &added : changes.Added)
+        if (!added)
+            return true;
+    return false;
+}
 
 TStockOperation::TStockOperation(TTank &tank, TDocumentNotifier *notifier, const QString &caption,
                                  TStockChangeSet changes)
-    : TTankOperation(tank, notifier, DocumentPart::Stock, caption), m_changes(std::move(changes)) {
-    // A species named twice or not in this document would make the change
-    // ambiguous; such a change set is refused as a whole, like one with a
-    // negative count.
-    m_refused = m_changes.HasNegativeCount();
-    for (const auto &replacement : m_changes.Replaced)
-        if (!replacement.Species || !replacement.Content || !isInTank(m_tank, replacement.Species))
-            m_refused = true;
-    for (std::size_t i = 0; i < m_changes.Removed.size(); ++i) {
-        const TFPIItem *species = m_changes.Removed[i];
-        if (!species || !isInTank(m_tank, species))
-            m_refused = true;
-        for (std::size_t j = 0; j < i; ++j)
-            if (m_changes.Removed[j] == species)
-                m_refused = true;
-    }
-    for (const auto &added : m_changes.Added)
-        if (!added)
-            m_refused = true;
+    // A refused change tells no window about a change.
+    : TTankOperation(tank, IsRefused(tank, changes) ? nullptr : notifier, DocumentPart::Stock,
+                     caption),
+      m_changes(std::move(changes)) {
+    m_refused = IsRefused(m_tank, m_changes);
     if (m_refused)
         setObsolete(true);
 }
@@ -88,7 +105,7 @@ void TStockOperation::apply() {
         m_userEvents.push_back(userEvent.get());
         const TTank::StockEventPlace place =
             m_tank.PlaceStockEvent(std::move(userEvent), event.Pictures, event.Date, event.Time);
-        m_placed.push_back({place.event, place.created, place.picturesBefore});
+        m_placed.push_back({place.created, place.picturesBefore});
     }
 
     m_accounts.clear();
@@ -115,11 +132,15 @@ void TStockOperation::revert() {
         m_tank.Incomedata.Delete(m_tank.Incomedata.IndexOf(*income));
 
     for (std::size_t i = m_placed.size(); i-- > 0;) {
-        Placement &place = m_placed[i];
+        const Placement &place = m_placed[i];
+        // The event is found by the user event it holds.
+        const int at = eventHolding(m_tank, m_userEvents[i]);
+        if (at < 0)
+            continue;
         if (place.created) {
-            m_tank.Eventdata.Delete(m_tank.Eventdata.IndexOf(place.event));
+            m_tank.Eventdata.Delete(at);
         } else {
-            TEventItem &event = *place.event;
+            TEventItem &event = m_tank.Eventdata.Items(at);
             while (event.Imagelist.Count() > place.picturesBefore)
                 event.Imagelist.Delete(event.Imagelist.Count() - 1);
             event.UserEvents.Delete(event.UserEvents.IndexOf(m_userEvents[i]));

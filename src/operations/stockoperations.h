@@ -19,8 +19,9 @@ namespace korvane {
 // again, the accounts' earlier in-use flags).
 //
 // A change set with a negative stock count is refused: the operation then
-// changes nothing, refused() is true and it marks itself obsolete, so that an
-// undo stack drops it at once.
+// changes nothing, tells no window, refused() is true and it marks itself
+// obsolete, so that an undo stack drops it at once. So is one that names a
+// species not in the document (or removes one twice).
 class TStockOperation : public TTankOperation {
 public:
     TStockOperation(TTank &tank, TDocumentNotifier *notifier, const QString &caption,
@@ -28,6 +29,8 @@ public:
     ~TStockOperation() override;
 
     bool refused() const { return m_refused; }
+    // Whether a change set would be refused on this document.
+    static bool IsRefused(const TTank &tank, const TStockChangeSet &changes);
 
 protected:
     void apply() override;
@@ -40,7 +43,6 @@ private:
         std::unique_ptr<TFPIItem> species;
     };
     struct Placement {
-        TEventItem *event = nullptr;
         bool created = false;
         int picturesBefore = 0;
     };

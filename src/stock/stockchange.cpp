@@ -47,7 +47,7 @@ TStockEvent eventOn(TUsereventItem userEvent, DayNumber date, const TFPIItem &sp
 TCostItem costRecord(const TTank &tank, const TFPIItem &species, DayNumber date,
                      long double amount) {
     TCostItem record;
-    record.Date = date;
+    record.Date = wholeDays(date); // money is booked on days
     record.Amount = amount;
     record.Text = tank.DisplayName(species);
     record.AccountIndex = StockAccountOfKind(species.Kind);
@@ -555,6 +555,11 @@ std::optional<TStockChangeSet> SpeciesFileImportChange(const TTank &tank, const 
             recordArrival = species->StockList.Count(StockAll) > 0;
         else
             species->StockList.Clear();
+    }
+    // Negative counts are no stock this program wrote.
+    if (HasNegativeCount(*species)) {
+        dialogs.warn(CoreText::tr("Unbekanntes Datei-Format oder beschädigte Datei!"));
+        return std::nullopt;
     }
     if (!tank.CheckWaterValues(*species))
         return std::nullopt;

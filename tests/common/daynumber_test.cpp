@@ -54,3 +54,15 @@ TEST(DayNumber, UnusableValuesGiveInvalidResults) {
     EXPECT_FALSE(timeOf(1e300).isValid());
     EXPECT_EQ(toDayNumber(QDate()), 0.0);
 }
+
+TEST(DayNumber, ASetTodayReplacesTheClockUntilCleared) {
+    const QDate day(2031, 7, 4);
+    setTodayOverride(day);
+    EXPECT_EQ(todayOverride(), day);
+    EXPECT_EQ(todayDayNumber(), toDayNumber(day));
+    EXPECT_EQ(currentDayNumber(), toDayNumber(day)); // 0:00 of that day
+    setTodayOverride(QDate());
+    EXPECT_FALSE(todayOverride().isValid());
+    EXPECT_EQ(dateOf(todayDayNumber()), QDate::currentDate());
+    EXPECT_GE(currentDayNumber(), todayDayNumber());
+}

@@ -166,6 +166,7 @@ TEST_F(StockRules, NegativeCountsAreRefusedByBuildersAndOperation) {
     EXPECT_TRUE(operation->refused());
     stack.push(operation);
     EXPECT_EQ(stack.count(), 0);
+    EXPECT_EQ(spy.count(), 0);
     EXPECT_EQ(stored(tank), before);
 
     TStockChangeSet added;
@@ -206,7 +207,7 @@ TEST_F(StockRules, CountDeletion) {
         d.Reason = reason;
         d.Notes = QStringLiteral("Frei");
         d.Amount = 7.5;
-        d.Date = date;
+        d.Date = date + 0.4; // the dialog's date comes with the time of day
         return d;
     };
     const Case cases[] = {
@@ -499,13 +500,56 @@ TEST_F(StockRules, SpeciesFiles) {
         EXPECT_EQ(last.UserEvents.Items(0).Value, 6);
     }
 
-    // A file of an unknown species kind.
+    // A file with a negative count, and one of an unknown species kind.
+    written.StockList.Items(1).jQty = -3;
+    const QString negative = installation.path("negativ.kve");
+    ASSERT_EQ(written.ExportToFile(negative, TankFileFormat::Native), SaveResult::Saved);
+    dialogs.clear();
+    dialogs.answerNext(A::Yes);
+    dialogs.answerNext(A::Yes);
+    EXPECT_FALSE(SpeciesFileImportChange(target, negative));
+    EXPECT_EQ(dialogs.texts().last(), "Unbekanntes Datei-Format oder beschädigte Datei!");
     written.Kind = 7;
     const QString odd = installation.path("odd.kve");
     ASSERT_EQ(written.ExportToFile(odd, TankFileFormat::Native), SaveResult::Saved);
     dialogs.clear();
     EXPECT_FALSE(SpeciesFileImportChange(target, odd));
     EXPECT_EQ(dialogs.texts(), QStringList{"Unbekanntes Datei-Format oder beschädigte Datei!"});
+}
+
+// Delivery: the last event of the same calendar day takes the user event and
+// copies of the pictures; another day gets an event of its own.
+TEST_F(StockRules, EventsJoinTheLastEventOfTheirDay) {
+    const DayNumber x = day(2026, 2, 2);
+    for (const DayNumber date : {x + 0.25, day(2026, 2, 3), x + 0.5})
+        tank.Eventdata.Add().Date = date;
+    TStockRecords records;
+    TStockEvent joining;
+    joining.Date = x + 0.9;
+    joining.Time = 0.3;
+    joining.UserEvent.Comment = QStringLiteral("dazu");
+    joining.Pictures.resize(2);
+    records.Events.push_back(joining);
+    TStockEvent alone = joining;
+    alone.Date = day(2026, 2, 4) + 0.6;
+    alone.UserEvent.Comment = QStringLiteral("neu");
+    records.Events.push_back(alone);
+    TStockChangeSet changes;
+    changes.Records = records;
+    ASSERT_TRUE(ApplyStockChange(tank, std::move(changes)));
+
+    ASSERT_EQ(tank.Eventdata.Count(), 4);
+    EXPECT_EQ(tank.Eventdata.Items(0).UserEvents.Count(), 0);
+    const TEventItem &last = tank.Eventdata.Items(2);
+    ASSERT_EQ(last.UserEvents.Count(), 1);
+    EXPECT_EQ(last.UserEvents.Items(0).Comment, "dazu");
+    EXPECT_EQ(last.Imagelist.Count(), 2);
+    EXPECT_EQ(last.Date, x + 0.5); // an existing event keeps its date
+    const TEventItem &created = tank.Eventdata.Items(3);
+    EXPECT_EQ(created.Date, day(2026, 2, 4));
+    EXPECT_EQ(created.Time, 0.3);
+    EXPECT_EQ(created.UserEvents.Items(0).Comment, "neu");
+    EXPECT_EQ(created.Imagelist.Count(), 2);
 }
 
 } // namespace

@@ -397,6 +397,23 @@ QList<TTankform *> TMainForm::tankWindows() const {
     return result;
 }
 
+TTankform *TMainForm::tankWindowOfFile(const QString &fileName) const {
+    if (fileName.isEmpty())
+        return nullptr;
+    for (TTankform *w : tankWindows())
+        if (!w->filePath().isEmpty() && session::SameFile(w->filePath(), fileName))
+            return w;
+    return nullptr;
+}
+
+TTankform *TMainForm::FindOpenTankWindow(const QString &fileName) {
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *main = qobject_cast<TMainForm *>(top))
+            if (TTankform *w = main->tankWindowOfFile(fileName))
+                return w;
+    return nullptr;
+}
+
 TTankform *TMainForm::activeTankWindow() const {
     QMdiSubWindow *sub = m_area->activeSubWindow();
     if (!sub) {

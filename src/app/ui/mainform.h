@@ -44,6 +44,11 @@ public:
     // others from the most recently to the least recently active.
     QList<TTankform *> tankWindows() const;
     TTankform *activeTankWindow() const;
+    // The tank window that has this aquarium file open (the same file by
+    // its canonical path), or nullptr.
+    TTankform *tankWindowOfFile(const QString &fileName) const;
+    // The same over every application window of the process.
+    static TTankform *FindOpenTankWindow(const QString &fileName);
     int tankWindowCount() const { return static_cast<int>(tankWindows().size()); }
 
     // Commands tank windows put into their "Datei" menu.

@@ -83,16 +83,19 @@ QMessageBox *MessageBoxDialogs::createQuestionBox(const Question &question, QWid
     auto *box = new QMessageBox(QMessageBox::Question, title(), question.text,
                                 QMessageBox::NoButton, parent);
     QPushButton *yes = box->addButton(label(yesText), QMessageBox::YesRole);
-    QPushButton *no = box->addButton(label(noText), QMessageBox::NoRole);
+    QPushButton *no = nullptr;
+    if (question.buttons != Buttons::YesCancel)
+        no = box->addButton(label(noText), QMessageBox::NoRole);
     QPushButton *cancel = nullptr;
-    if (question.buttons == Buttons::YesNoCancel)
+    if (question.buttons != Buttons::YesNo)
         cancel = box->addButton(label(cancelText), QMessageBox::RejectRole);
     yes->setProperty("answer", static_cast<int>(Answer::Yes));
-    no->setProperty("answer", static_cast<int>(Answer::No));
+    if (no)
+        no->setProperty("answer", static_cast<int>(Answer::No));
     if (cancel)
         cancel->setProperty("answer", static_cast<int>(Answer::Cancel));
 
-    QPushButton *defaultButton = question.defaultAnswer == Answer::No                 ? no
+    QPushButton *defaultButton = question.defaultAnswer == Answer::No && no           ? no
                                  : question.defaultAnswer == Answer::Cancel && cancel ? cancel
                                                                                       : yes;
     box->setDefaultButton(defaultButton);

@@ -12,6 +12,7 @@
 #include "tankwindow/ui/eventspage.h"
 #include "tankwindow/ui/panelsplitter.h"
 #include "tankwindow/ui/pendingpage.h"
+#include "tankwindow/ui/picturestrip.h"
 #include "tankwindow/ui/schedulepage.h"
 #include "tankwindow/ui/stockpage.h"
 #include "tankwindow/ui/templateview.h"
@@ -33,6 +34,7 @@
 #include <QTabWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace korvane::ui {
 
@@ -116,6 +118,9 @@ void TTankform::createPages() {
     tankLayout->addWidget(m_separateSettingsNotice);
     m_tankView = new TemplateView(tankPage);
     tankLayout->addWidget(m_tankView, 1);
+    m_tankStrip = new TPictureStrip(tankPage);
+    m_tankStrip->setZoomArea(tankPage);
+    tankLayout->addWidget(m_tankStrip);
     auto *tankButtons = new QHBoxLayout;
     auto *editTank = new QPushButton(tr("Aquariumdaten bearbeiten"), tankPage);
     auto *printTank = new QPushButton(tr("Drucken"), tankPage);
@@ -128,10 +133,7 @@ void TTankform::createPages() {
     tankButtons->addStretch(1);
     tankButtons->addWidget(helpTank);
     tankLayout->addLayout(tankButtons);
-    connect(m_tankView, &TemplateView::clicked, this, [] {
-        if (auto *zoom = TZoomForm::instance())
-            zoom->hide();
-    });
+    connect(m_tankView, &TemplateView::clicked, this, [] { TZoomForm::hideShared(); });
 
     // Page "Notizen": a free text memo.
     auto *notesPage = new QWidget(m_pages);
@@ -361,8 +363,7 @@ void TTankform::putDocumentIntoWindow(const QString &fileName) {
 void TTankform::pageChanged(int index) {
     // The active page is part of the stored view state.
     viewChanged();
-    if (auto *zoom = TZoomForm::instance())
-        zoom->hide();
+    TZoomForm::hideShared();
     switch (index) {
     case TankPage:
         ShowTankSheet();
@@ -389,8 +390,30 @@ void TTankform::pageChanged(int index) {
 }
 
 void TTankform::ShowTankSheet() {
+    m_tankStrip->clearPictures();
     m_tankView->render(QString::fromLatin1(TankTemplateFile),
                        TTankTagHandler(*m_tank, TViewContext()));
+    m_tankStrip->setPictures(m_tank->Imagelist);
+}
+
+TPictureStrip *TTankform::pictureStrip(int page) const {
+    if (page != TankPage && page != StockPage && page != EventsPage)
+        return nullptr;
+    if (page == TankPage)
+        return m_tankStrip;
+    QWidget *widget = m_pages->widget(page);
+    return widget ? widget->findChild<TPictureStrip *>() : nullptr;
+}
+
+void TTankform::wheelEvent(QWheelEvent *event) {
+    // The wheel scrolls the picture strip of the pages that have one, where
+    // the control under the pointer does not take it itself.
+    if (TPictureStrip *strip = pictureStrip(currentPage())) {
+        strip->scrollSteps(wheelSteps(*event));
+        event->accept();
+        return;
+    }
+    QWidget::wheelEvent(event);
 }
 
 void TTankform::FillStockTree(bool restoreSelection, bool useParent) {

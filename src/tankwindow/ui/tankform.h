@@ -86,6 +86,10 @@ public:
     // Rebuilds the species tree (see TStockPage::FillStockTree).
     void FillStockTree(bool restoreSelection, bool useParent);
 
+    // The picture strip of a page (tank data, stock and events pages);
+    // nullptr for the others.
+    class TPictureStrip *pictureStrip(int page) const;
+
     // The pages with content.
     class TStockPage *stockPage() const {
         return m_stockPage;
@@ -138,6 +142,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void createActions();
@@ -172,6 +177,7 @@ private:
     bool m_keepStoredCostWidth = false;
 
     class TemplateView *m_tankView = nullptr;
+    class TPictureStrip *m_tankStrip = nullptr;
     QLabel *m_separateSettingsNotice = nullptr;
     QPlainTextEdit *m_notes = nullptr;
     class TStockPage *m_stockPage = nullptr;

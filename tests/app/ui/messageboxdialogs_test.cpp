@@ -63,6 +63,11 @@ TEST(MessageBoxDialogs, QuestionsHaveGermanButtonsDefaultAndEscape) {
          "Abbrechen"},
         {UserDialogs::Buttons::YesNoCancel, UserDialogs::Answer::Yes, yesNoCancel, "&Ja",
          "Abbrechen"},
+        {UserDialogs::Buttons::YesCancel,
+         UserDialogs::Answer::Yes,
+         {QStringLiteral("&Ja"), QStringLiteral("Abbrechen")},
+         "&Ja",
+         "Abbrechen"},
     };
     MessageBoxDialogs dialogs;
     for (const auto &c : cases) {
