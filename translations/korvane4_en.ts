@@ -618,6 +618,236 @@ Sollen die Aqualex2-Daten nun mit den Datenbanken von Korvane 4 verbunden werden
         <source>Termin für alle Aquarien hinzufügen (nicht rückgängig zu machen)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fischdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pflanzendaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirbellosen-daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Datei enthält %1.<byte value="xd"/>
+Soll die Art -&gt; %2 &lt;- importiert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Datei enthält Besatzdaten, sollen diese Daten auch importiert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importiert aus Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umgesetzt aus Aquarium &lt;%1&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung: Die gewählte Datei ist dieselbe wie die aktuell geöffnete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die gewählte Datei ist ein Aquarium der Version 3. Bitte öffnen Sie es zuerst und speichern Sie es im neuen Format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportiert aus Aquarium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importiert aus Aquarium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umgesetzt in Aquarium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umgesetzt aus Aquarium %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Art bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Art anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besatz löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besatz bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import aus Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import aus Exportdatei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umzug in anderes Aquarium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import aus anderem Aquarium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Art löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export in anderes Aquarium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umsetzen aus anderem Aquarium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umsetzen in anderes Aquarium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besatz einer anderen Art zuordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesList</name>
+    <message>
+        <source>Nr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Latein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Deutsch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::NumberCellGuard</name>
+    <message>
+        <source>%1 ist keine Zahl, bitte korrigieren Sie die eingabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TAnimalDetails</name>
+    <message>
+        <source>Kategorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name (L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name (D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synonym</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fam (L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fam (D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unterfam. (L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unterfam. (D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimale Beckenlänge </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Länge </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwierigkeitsgrad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorkommen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sozialverhalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlechtsunterschiede</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Futter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besonderheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TCostItemEditForm</name>
@@ -734,6 +964,368 @@ Sollen die Aqualex2-Daten nun mit den Datenbanken von Korvane 4 verbunden werden
     </message>
     <message>
         <source>Soll dieser Ausgaben-Eintrag vom %1 (%2 %3) mit allen Daten gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TDbPicturePanel</name>
+    <message>
+        <source>Bild in Originalgröße betrachten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groesse</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TDbRecordEditor</name>
+    <message>
+        <source>Fishdatenbank bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirbellosen-Datenbank bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pflanzendatenbank bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle (*.jpg *.jpeg *.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPG Bild (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG Bild (*.jpeg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht in den Bilderordner kopiert werden:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte tragen Sie bei den Wasserwerten nur Zahlen ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TDbSearchDialog</name>
+    <message>
+        <source>Volltextsuche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parametersuche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suche nach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Alle Felder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keine Felder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;uchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TDbValueGrid</name>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TDeleteReasonForm</name>
+    <message>
+        <source>Besatz wurde bearbeitet - Ein Ereignis kann erzeugt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grund für das Hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gründe für das Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neukauf (Ein Kostenereignis wird angelegt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchterfolg (Ein Zuchterfolg-Ereignis wird angelegt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Angabe (Ein Neubesatz-Ereignis wird angelegt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todesfall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkauft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getauscht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschenkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anderer Grund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei Verkauf hier Erlös eintragen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weitere Angaben zu diesem Vorgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum des Ereignisses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Dieses Datum wird für den Ereigniseintrag verwendet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;kein Ereignis erzeugen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TFDB_Searchform</name>
+    <message>
+        <source>Suchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Latein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Deutsch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Familie Latein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Familie Deutsch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synonym</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorkommen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlechtsunt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Futter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sozialverhalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besonderheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimale Beckenlänge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fischlänge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwierigkeitsgrad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TFishEditForm</name>
+    <message>
+        <source>Tierdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlechtsunterschiede</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Futter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verhaltensweise / Soziales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besonderheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasserregion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasserwerte für optimale Haltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasserwerte für Zucht</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -981,6 +1573,328 @@ Sollen die Aqualex2-Daten nun mit den Datenbanken von Korvane 4 verbunden werden
     </message>
 </context>
 <context>
+    <name>korvane::ui::TNDB_EditForm</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Namensdaten ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lateinischer Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deutscher Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TNDB_enterform</name>
+    <message>
+        <source>Keine Namensdatenbank gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fischnamen-Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenbankeintrag wirklich löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TPDB_Searchform</name>
+    <message>
+        <source>Pflanzensuche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Latein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Deutsch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dennerle Nr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorkommen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merkmale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wachstum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vermehrung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kultur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besonderheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pflanzenart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwimmpflanze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solitär</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gruppenpflanze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorn</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TPlantDetails</name>
+    <message>
+        <source>Name (L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name (D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoehe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dennerle Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pflanzenart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für Cichliden geeignet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wächst auch emers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für Cichliden geeignet?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submerse oder Emerse Kultur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gruppenpflanze oder Solitär</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standort im Aquarium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merkmale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wachstum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vermehrung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kultur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besonderheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TPlantEditForm</name>
+    <message>
+        <source>Pflanzendaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merkmale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wachstum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vermehrung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kultur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besonderheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pflanzenart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwimmpflanze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solitär</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gruppenpflanze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasserwerte für optimale Kultur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasserwerte für Vermehrung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TPlant_Stocklisteditform</name>
+    <message>
+        <source>Stückzahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Art der Pflanze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steckling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Topf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mutterpflanze im Topf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auf Holz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TScheduleEditForm</name>
     <message>
         <source>Termine</source>
@@ -1101,6 +2015,354 @@ Um diesen Termin zu ändern öffnen Sie das Aquarium, gehen Sie dann zu &quot;Aq
     </message>
 </context>
 <context>
+    <name>korvane::ui::TSpeciesBrowser</name>
+    <message>
+        <source>Mainform: Fish database was not found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mainform: Plant database was not found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mainform: Invert database was not found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fischdatenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirbellosen-Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pflanzendatenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; wird beim Schließen nicht überschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenbankeintrag wirklich löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TSpeciesEditForm</name>
+    <message>
+        <source>Allgemein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasserwerte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL (http://www.xyz.de)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Literatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besatz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import aus DB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lateinischer Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deutscher Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Famile Latein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Familie Deutsch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min. Beckenlänge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min. Beckenhöhe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwierigkeitsgrad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur in %1, KH in %2, GH in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktueller Besatz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten / Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neues Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild &amp;löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Stück (%2 %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M:%1 W:%2 J:%3 (%4 %5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle (*.jpg *.jpeg *.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG-Grafikdatei (*.jpg *.jpeg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll dieses Bild gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TStockCountPanel</name>
+    <message>
+        <source>Vorhandene Besatzdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besatz vom </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pflanzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enthalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stück</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TStockEditFormBase</name>
+    <message>
+        <source>Besatz bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum des Eintrags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen zu diesem Eintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besatz komplett &amp;löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Anzahl darf nicht negativ sein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hiermit löschen Sie den Besatzeintrag. Möchten Sie fortfahren??</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TStockPage</name>
     <message>
         <source>Tiere und Pflanzen</source>
@@ -1120,6 +2382,381 @@ Um diesen Termin zu ändern öffnen Sie das Aquarium, gehen Sie dann zu &quot;Aq
     </message>
     <message>
         <source>Besatz vom </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 gespeichert (nicht rückgängig zu machen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvane Aquariumdatei (*.kvn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Fischart anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Pflanzenart anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Wirbellosen-Art anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import aus Fischdatenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import aus Pflanzendatenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import aus Wirbellosen-Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import aus Exportdatei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import aus anderem Aquarium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export in anderes Aquarium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export in Exportdatei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export in Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umsetzen in anderes Aquarium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besatz einer anderen Art zuordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportdatei öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvane Tier- und Pflanzendatei (*.kve)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquariumdaten öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Aquarium hat noch keine Einträge die kopiert werden könnten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Art hat keine Besatzdaten, möchten Sie die Artdaten löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen wirklich alle Besatzdaten dieser Art gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die ausgewählten Stückzahlen nun gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Besatzdaten dieser Art wurden gelöscht. Sollen nun die Daten der Art selbst auch gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die Besatzdaten auch kopiert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportdatei speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML-Datei (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Zielaquarium:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die umgesetzte Art hat nun keine Besatzdaten mehr, befindet sich demnach nicht mehr im Aquarium.<byte value="xd"/>
+Sollen die Daten der Art gelöscht werden?<byte value="xd"/>
+(JA für löschen, NEIN um die Daten zu erhalten)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TStocklistDeleteForm</name>
+    <message>
+        <source>Stückzahlen löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle vorhandenen Exemplare löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gründe für das Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todesfall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkauft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getauscht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschenkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anderer Grund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weitere Angaben zu diesem Vorgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei Verkauf hier Erlös eintragen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum des Eintrags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TStocklistOrderForm</name>
+    <message>
+        <source>Besatz zuordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie die Art aus der dieser Besatz zugeordnet werden soll:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zuordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TStocklisteditform</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alter (Tage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Männchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weibchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jungtiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtstatus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WF (Wildfang)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NZ (Nachzucht)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FZ (Farmzucht)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNZ (Deutsche Nachzucht)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENZ (Europäische Nachzucht)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TStocklistmoveform</name>
+    <message>
+        <source>Umsetzen - Stückzahl auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUELLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umsetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle vorhandenen Exemplare umsetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZIEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Art im Zielaquarium wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten der aktuell zugeordneten Art ins Zielaquarium kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die umzusetzenden Exemplare dieser Art im Zielaquarium zuordnen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Umsetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TTankImportForm</name>
+    <message>
+        <source>Import / Umzug aus einem Becken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quellaquarium:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fischarten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pflanzenarten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirbellosen-Arten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umziehen: Ausgewählte Arten werden aus dem Quellaquarium kopiert danach aber aus dem Quallaquarium gelöscht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arten mit Bestandsdaten kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgewählte kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit der jetzigen Einstellung werden die ausgewählten Tiere und Pflanzen in das aktuelle Aquarium kopiert.<byte value="xd"/>
+Danach werden Sie aus dem Quell-Aquarium gelöscht, die Einträge werden also umgesetzt.<byte value="xd"/>
+Möchten Sie damit weiterverfahren?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1219,6 +2856,13 @@ Um diesen Termin zu ändern öffnen Sie das Aquarium, gehen Sie dann zu &quot;Aq
     </message>
     <message>
         <source>Diese Seite wird gerade gebaut: hier werden bald Messwerte, Besatz und Kosten als Tabellen gezeigt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TZoomForm</name>
+    <message>
+        <source>Bildanzeige - klicken Sie das Bild um zu schließen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

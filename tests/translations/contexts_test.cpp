@@ -40,10 +40,12 @@ QSet<QString> contextsOfSource(const QString &text) {
         for (auto it = re->globalMatch(text); it.hasNext();)
             contexts.insert(it.next().captured(1));
     }
-    // A Q_OBJECT class: "class Name ... {" with Q_OBJECT first in its body,
-    // inside the nearest "namespace a::b {" before it.
+    // A Q_OBJECT class: "class Name ... {" at the start of a line (so that
+    // the word in a comment is not taken for one) with Q_OBJECT first in its
+    // body, inside the nearest "namespace a::b {" before it.
     static const QRegularExpression objectClass(
-        QStringLiteral(R"(\bclass\s+(\w+)[^;{]*\{\s*Q_OBJECT\b)"));
+        QStringLiteral(R"(^\s*class\s+(\w+)[^;{]*\{\s*Q_OBJECT\b)"),
+        QRegularExpression::MultilineOption);
     static const QRegularExpression space(QStringLiteral(R"(^namespace\s+([\w:]+)\s*\{)"),
                                           QRegularExpression::MultilineOption);
     for (auto it = objectClass.globalMatch(text); it.hasNext();) {
