@@ -12,6 +12,7 @@
 #include "settings/eventsymbols.h"
 #include "settings/settings.h"
 #include "tankwindow/ui/dialogrunner.h"
+#include "tankwindow/ui/pictureeditor.h"
 #include "tankwindow/ui/usereventdialog.h"
 #include "tankwindow/viewhandlers.h"
 
@@ -193,13 +194,26 @@ TEventDialog::TEventDialog(TTank &tank, TEventItem &event, QWidget *parent)
     gridBox->setMinimumWidth(330);
     careLayout->addWidget(gridBox, 1);
     m_pages->addTab(care, tr("Pflege und Messwerte"));
-    // The page "Bilder zu diesem Ereignis" joins when the picture editor
-    // panel is there; until then the event keeps its pictures unchanged.
+
+    m_pictures.Assign(event.Imagelist);
+    m_pictureEditor = new TPictureEditor(m_pages);
+    m_pictureEditor->setPictures(&m_pictures);
+    m_pages->addTab(m_pictureEditor, tr("Bilder zu diesem Ereignis"));
+    // Switching to the pictures shows the selected one.
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
+        if (m_pages->widget(page) == m_pictureEditor)
+            m_pictureEditor->FillImageListBox(m_pictureEditor->currentIndex());
+    });
 
     addButtonRow(layout, {tr("Speichern"), tr("Abbrechen"), tr("Hilfe")}, [this] { store(); });
     helpButton()->setEnabled(false); // the help pages come later
     fillItems(0);
     resize(820, 560);
+}
+
+TEventDialog::~TEventDialog() {
+    // The panel goes after the pictures it works on.
+    m_pictureEditor->setPictures(nullptr);
 }
 
 void TEventDialog::fillItems(int select) {
@@ -315,6 +329,7 @@ void TEventDialog::store() {
     m_event.Name = m_name->text();
     m_event.Remark = m_remark->toPlainText();
     m_event.UserEvents.Assign(m_userEvents, true);
+    m_event.Imagelist.Assign(m_pictures);
     // Slots without a row keep their values; a row left as shown keeps the
     // stored value with all its digits.
     for (int slot = 0; slot < m_slots; ++slot) {

@@ -21,9 +21,13 @@ class TEventItem;
 
 namespace korvane::ui {
 
+class TPictureEditor;
+
 // "Ereignisse": edits one event (the caller's working copy) on the page
 // "Pflege und Messwerte": date and time, name, remark, the list of its user
-// event items and the measurement grid in display units. Saving stores the
+// event items and the measurement grid in display units; its pictures on
+// the page "Bilder zu diesem Ereignis" (a copy that replaces the event's
+// pictures on saving). Saving stores the
 // fields into the event; slots without a grid row keep their values, and a
 // value left as shown is stored unchanged. Income records the user asked for
 // when recording a sale are collected for the operation that stores the
@@ -32,6 +36,7 @@ class TEventDialog : public TEditDialog {
     Q_OBJECT
 public:
     TEventDialog(TTank &tank, TEventItem &event, QWidget *parent = nullptr);
+    ~TEventDialog() override;
 
     // The income records to book with the event.
     const TEventIncomes &incomes() const { return m_incomes; }
@@ -49,6 +54,7 @@ public:
     QPushButton *editItemButton() const { return m_editItem; }
     QPushButton *deleteItemButton() const { return m_deleteItem; }
     QTabWidget *pages() const { return m_pages; }
+    TPictureEditor *pictureEditor() const { return m_pictureEditor; }
 
     // Item commands: new with the kind at that position of the kind list.
     void newItem(int kindPosition = 0);
@@ -64,6 +70,7 @@ private:
     TEventItem &m_event;
     // The items as edited; they replace the event's on saving.
     TUsereventlist m_userEvents;
+    TKVNImageList m_pictures; // the pictures as edited
     TEventIncomes m_incomes;
     int m_slots = 0;
     QStringList m_shown; // value texts of the rows as loaded
@@ -78,6 +85,7 @@ private:
     QPushButton *m_newFilterItem = nullptr;
     QPushButton *m_editItem = nullptr;
     QPushButton *m_deleteItem = nullptr;
+    TPictureEditor *m_pictureEditor = nullptr;
 };
 
 } // namespace korvane::ui

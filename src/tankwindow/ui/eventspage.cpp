@@ -11,6 +11,7 @@
 #include "tankwindow/ui/eventdialog.h"
 #include "tankwindow/ui/eventfilterdialog.h"
 #include "tankwindow/ui/panelsplitter.h"
+#include "tankwindow/ui/picturestrip.h"
 #include "tankwindow/ui/tankform.h"
 #include "tankwindow/ui/templateview.h"
 #include "tankwindow/ui/zoomform.h"
@@ -102,9 +103,19 @@ TEventsPage::TEventsPage(TTankform &form, QWidget *parent) : QWidget(parent), m_
     m_splitter->setObjectName(QStringLiteral("eventSplitter"));
     layout->addWidget(m_splitter);
     m_splitter->addWidget(createListPanel(m_splitter));
-    m_view = new TemplateView(m_splitter);
+    // The view with the strip of the event's pictures under it; the zoom
+    // window covers both.
+    auto *viewPanel = new QWidget(m_splitter);
+    auto *viewLayout = new QVBoxLayout(viewPanel);
+    viewLayout->setContentsMargins(0, 0, 0, 0);
+    viewLayout->setSpacing(0);
+    m_view = new TemplateView(viewPanel);
     m_view->setObjectName(QStringLiteral("eventView"));
-    m_splitter->addWidget(m_view);
+    m_strip = new TPictureStrip(viewPanel);
+    m_strip->setZoomArea(viewPanel);
+    viewLayout->addWidget(m_view, 1);
+    viewLayout->addWidget(m_strip);
+    m_splitter->addWidget(viewPanel);
     m_splitter->setStretchFactor(1, 1);
     connect(m_view, &TemplateView::clicked, this, [] {
         if (auto *zoom = TZoomForm::instance())
@@ -304,6 +315,7 @@ void TEventsPage::rowChanged() {
 void TEventsPage::showSelected() {
     if (auto *zoom = TZoomForm::instance())
         zoom->hide();
+    m_strip->clearPictures();
     const TEventItem *event = checkedSelection();
     if (!event) {
         m_view->clear();
@@ -311,8 +323,7 @@ void TEventsPage::showSelected() {
     }
     m_view->render(QString::fromLatin1(EventTemplateFile),
                    TEventTagHandler(m_form.tank(), *event, TViewContext()));
-    // The picture strip of the event follows here once the strip is on the
-    // page.
+    m_strip->setPictures(event->Imagelist);
 }
 
 void TEventsPage::updateCommands() {

@@ -21,6 +21,7 @@ class TEventItem;
 namespace korvane::ui {
 
 class PanelSplitter;
+class TPictureStrip;
 class TemplateView;
 class TTankform;
 
@@ -81,6 +82,7 @@ public:
     QTreeView *list() const { return m_list; }
     EventListModel *model() const { return m_model; }
     TemplateView *view() const { return m_view; }
+    TPictureStrip *strip() const { return m_strip; }
     QPushButton *newButton() const { return m_new; }
     QPushButton *editButton() const { return m_edit; }
     QPushButton *deleteButton() const { return m_delete; }
@@ -111,6 +113,7 @@ private:
     QTreeView *m_list = nullptr;
     EventListModel *m_model = nullptr;
     TemplateView *m_view = nullptr;
+    TPictureStrip *m_strip = nullptr;
     QPushButton *m_new = nullptr;
     QPushButton *m_edit = nullptr;
     QPushButton *m_delete = nullptr;

@@ -7,6 +7,7 @@
 #include "tankwindow/ui/eventfilterdialog.h"
 #include "tankwindow/ui/eventspage.h"
 #include "tankwindow/ui/pagetestfixture.h"
+#include "tankwindow/ui/pictureeditor.h"
 #include "tankwindow/ui/tankform.h"
 #include "tankwindow/ui/templateview.h"
 #include "tankwindow/ui/usereventdialog.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeView>
@@ -278,6 +280,32 @@ TEST_F(EventsPageTest, ItemOfAKindThatIsGoneChangesKindOnlyWhenTheUserAgrees) {
     EXPECT_EQ(item.EventIndex, EventSale);
     EXPECT_EQ(item.Caption, QStringLiteral("Verkauf"));
     EXPECT_EQ(item.Value, 4);
+}
+
+} // namespace
+
+namespace {
+
+// The pictures page works on a copy: saving replaces the event's pictures,
+// cancelling leaves them.
+TEST_F(EventsPageTest, PicturesPageEditsACopyOfTheEventsPictures) {
+    for (const bool save : {false, true}) {
+        TEventItem event;
+        event.Imagelist.Add().Name = QStringLiteral("Becken");
+        event.Imagelist.Add().Name = QStringLiteral("Garnele");
+        TEventDialog dialog(form->tank(), event, nullptr);
+        ASSERT_EQ(dialog.pages()->count(), 2);
+        EXPECT_EQ(dialog.pages()->tabText(1), QStringLiteral("Bilder zu diesem Ereignis"));
+        dialog.pages()->setCurrentIndex(1);
+        dialog.pictureEditor()->setCurrentIndex(0);
+        dialogs.answerNext(Answer::Yes);
+        dialog.pictureEditor()->DeletePicture();
+        EXPECT_EQ(event.Imagelist.Count(), 2);
+        (save ? dialog.saveButton() : dialog.cancelButton())->click();
+        ASSERT_EQ(event.Imagelist.Count(), save ? 1 : 2) << save;
+        EXPECT_EQ(event.Imagelist.Items(0).Name,
+                  save ? QStringLiteral("Garnele") : QStringLiteral("Becken"));
+    }
 }
 
 } // namespace
