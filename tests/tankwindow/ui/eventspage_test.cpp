@@ -141,6 +141,21 @@ TEST_F(EventsPageTest, CommandsActOnTheChosenEventThroughFilterAndSort) {
     EXPECT_EQ(listedNames(), (QStringList{"Filter gereinigt", "Neu", "Alt Filter"}));
 }
 
+TEST_F(EventsPageTest, DeletingTheLastEventLeavesAnEmptyListAndView) {
+    TEventItem &only = addEvent({2026, 1, 5}, 8, "einzig");
+    form->showEvent(&only);
+    EXPECT_FALSE(page().view()->toPlainText().isEmpty());
+    EXPECT_TRUE(page().editButton()->isEnabled());
+    dialogs.answerNext(Answer::Yes);
+    page().deleteButton()->click();
+    EXPECT_EQ(form->tank().Eventdata.Count(), 0);
+    EXPECT_EQ(page().model()->rowCount(), 0);
+    EXPECT_TRUE(page().view()->toPlainText().isEmpty());
+    EXPECT_FALSE(page().editButton()->isEnabled());
+    EXPECT_FALSE(page().deleteButton()->isEnabled());
+    EXPECT_EQ(page().selectedEvent(), nullptr);
+}
+
 TEST_F(EventsPageTest, KindFilterWithoutMatchRestoresTheListAndSaysSo) {
     TEventItem &a = addEvent({2026, 1, 5}, 8, "a");
     a.UserEvents.Add().EventIndex = 0;
