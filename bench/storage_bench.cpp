@@ -231,7 +231,8 @@ void BM_Load(benchmark::State &state) {
         loadSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (result != TBexLoadResult::Ok) {
-            state.SkipWithError(qPrintable(QStringLiteral("load result %1").arg(static_cast<int>(result))));
+            state.SkipWithError(
+                qPrintable(QStringLiteral("load result %1").arg(static_cast<int>(result))));
             break;
         }
         state.PauseTiming();

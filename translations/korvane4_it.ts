@@ -723,6 +723,18 @@ Soll die Art -&gt; %2 &lt;- importiert werden?</source>
         <source>Besatz einer anderen Art zuordnen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ereignis hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ereignis ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ereignis löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SpeciesList</name>
@@ -1156,6 +1168,231 @@ Soll die Art -&gt; %2 &lt;- importiert werden?</source>
     </message>
     <message>
         <source>&amp;kein Ereignis erzeugen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TEventDialog</name>
+    <message>
+        <source>Ereignisse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit des Eintrags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name dieses Eintrags:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pflege und Messwerte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder zu diesem Ereignis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurden noch keine Ereignisse in den Einstellungen angelegt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurde etwas verkauft, soll ein Eintrag bei den Einnahmen vorgenommen werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einnahmen bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll dieses Benutzerereignis gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TEventFilterDialog</name>
+    <message>
+        <source>Ereignis-Suche </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ereignis-Suche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einträge mit diesen Ereignissen suchen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verknüpfung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>und (alle gewählten Ereignisse)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>oder (eines der gewählten Ereignisse)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einträge mit diesem Text suchen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur im Zeitraum suchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TEventsPage</name>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ereignisfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtert die Liste nach Einträgen mit bestimmten Ereignissen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Textfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtert die Liste nach Einträgen mit bestimmtem Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löscht den Filter und zeigt alle Einträge an</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Verbinden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ereignisse Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Messwerte drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Ereignisse mit diesen Parametern gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll dieses Ereignis vom %1 mit allen Daten gelöscht werden?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1706,6 +1943,151 @@ Soll die Art -&gt; %2 &lt;- importiert werden?</source>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TPictureEditDialog</name>
+    <message>
+        <source>Bild bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einfügedatum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name des Bildes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TPictureEditor</name>
+    <message>
+        <source>Nach oben verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach unten verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klicken Sie das Bild an, um es vergrößert anzuzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten des Bildes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position in der Liste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einfügedatum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geladen aus Datei:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neues Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bild bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild &amp;löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Beschreibung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle (*.jpg *.jpeg *.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpeg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG-Grafikdatei (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG-Grafikdatei (*.jpeg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild %1 konnte nicht geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll dieses Bild gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TPictureStrip</name>
+    <message>
+        <source>Index: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groesse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbeschreibung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TPlantDetails</name>
     <message>
         <source>Name (L)</source>
@@ -2244,39 +2626,11 @@ Um diesen Termin zu ändern öffnen Sie das Aquarium, gehen Sie dann zu &quot;Aq
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Neues Bild</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bild &amp;löschen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 Stück (%2 %3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>M:%1 W:%2 J:%3 (%4 %5)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bild laden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alle (*.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>JPEG-Grafikdatei (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Soll dieses Bild gelöscht werden?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2847,15 +3201,92 @@ Möchten Sie damit weiterverfahren?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Diese Seite wird gerade gebaut: hier werden bald Ereignisse und Messwerte erfasst.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Diese Seite wird gerade gebaut: hier werden bald die Wasserwerte als Diagramm ausgewertet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diese Seite wird gerade gebaut: hier werden bald Messwerte, Besatz und Kosten als Tabellen gezeigt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TUserEventDialog</name>
+    <message>
+        <source>Ereignisse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angelegte Ereignisdaten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasserwechsel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewechselt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Davon Osmosewasser:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artangaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lateinischer Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deutscher Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkaufserlös</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Ereignis besitzt keine angelegten Ereignisdaten in den Programmeinstellungen mehr (diese wurden wahrscheinlich gelöscht).<byte value="xd"/>
+Durch die Auswahl eines Eintrags aus der Liste der angelegten Ereignisdaten wechseln Sie die Art dieses Ereignisse.<byte value="xd"/>
+Soll die Art des Ereignisses geändert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filterreinigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pumpenreinigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinigung sonstiger Verbraucher</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

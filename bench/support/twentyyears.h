@@ -6,9 +6,9 @@ class TTank;
 
 namespace korvane::bench {
 
-// A large aquarium: twenty years of daily events (7,300, from day 38000)
-// with twelve measured values each and a water change every week, 300
-// species with stock, 50 pictures, appliances and 200 expenses.
+// A large aquarium as a keeper has it after twenty years: 7,300 daily events
+// with twelve measured values each (a water change every week), 300 species
+// with stock, 50 pictures, appliances and 200 expenses.
 void fillTwentyYears(TTank &tank);
 
 } // namespace korvane::bench

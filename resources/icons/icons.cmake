@@ -20,17 +20,22 @@ set(korvane_breeze_icons
     actions/document-save-as
     actions/document-close
     actions/document-save-all
+    actions/edit-clear
     actions/edit-copy
     actions/edit-cut
+    actions/edit-find
     actions/edit-paste
     actions/edit-redo
     actions/edit-undo
     actions/globe
+    actions/go-down
     actions/go-next-view
+    actions/go-up
     actions/help-about
     actions/help-contents
     actions/view-calendar
     actions/view-calendar-day
+    actions/view-filter
     actions/view-grid
     actions/view-split-left-right
     actions/view-split-top-bottom

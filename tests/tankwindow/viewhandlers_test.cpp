@@ -624,6 +624,27 @@ TEST_F(ViewHandlers, EventMeasurementsWithChecks) {
                   .toStdString());
 }
 
+// The computed CO2 is shown from the event's pH and KH, whatever slot 100
+// of the settings or of the event holds.
+TEST_F(ViewHandlers, EventShowsTheComputedCO2) {
+    for (auto &d : settings().MSettings)
+        d.kind = -1;
+    settings().MSettings[0] = {0, "pH", "pH", "", 6, 8, 0};
+    settings().MSettings[1] = {2, "KH", "KH", "", 4, 10, 0};
+    tank.WaterValues[13] = {10, 20, 13};
+    TEventItem event;
+    event.Values[0] = 7.0L;
+    event.Values[1] = 10;
+    event.Values[100] = 0; // stale
+    const QString table = TEventTagHandler(tank, event, context).Text("table");
+    EXPECT_TRUE(table.contains("<td>Calc CO2</td><td align=\"right\">28,144</td><td>mg/l</td>"
+                               "<td bgcolor=\"#FFFFFE\">&nbsp;</td>"
+                               "<td bgcolor=\"#FFFFFE\">&nbsp;</td>"
+                               "<td bgcolor=\"#FFFFFE\">&nbsp;</td>"
+                               "<td bgcolor=\"#FF0000\">&nbsp;</td>"))
+        << table.toStdString();
+}
+
 TEST_F(ViewHandlers, InstalledTemplatesUseTheTagsOfTheirViews) {
     TFPIItem &fish = addSpecies(tank.Fishdata, "Betta splendens", 0);
     TStockListItem &stock = fish.StockList.Add();

@@ -4,6 +4,7 @@
 #include "settings/appsettings.h"
 #include "settings/settings.h"
 #include "species/dbpicture.h"
+#include "tankwindow/ui/picturefit.h"
 #include "tankwindow/ui/zoomform.h"
 
 #include <QBuffer>
@@ -15,24 +16,6 @@
 #include <QToolButton>
 
 namespace korvane::ui {
-
-QRect FitRect(const QSize &picture, const QSize &target) {
-    if (picture.isEmpty() || target.isEmpty())
-        return {};
-    int width = 0;
-    int height = 0;
-    if (static_cast<double>(picture.width()) / picture.height() >
-        static_cast<double>(target.width()) / target.height()) {
-        width = target.width() - 10;
-        height = static_cast<int>(static_cast<double>(picture.height()) * width / picture.width());
-    } else {
-        height = target.height() - 10;
-        width = static_cast<int>(static_cast<double>(picture.width()) * height / picture.height());
-    }
-    QRect rect(0, 0, width, height);
-    rect.moveCenter(QRect(QPoint(0, 0), target).center());
-    return rect;
-}
 
 namespace {
 // A bitmap is shown as the JPEG it would be stored as.
@@ -82,8 +65,7 @@ void TDbPicturePanel::ShowFile(const QString &path) {
 void TDbPicturePanel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    if (!m_image.isNull())
-        painter.drawImage(FitRect(m_image.size(), size()), m_image);
+    Fit(painter, m_image, size());
 }
 
 void TDbPicturePanel::resizeEvent(QResizeEvent *event) {

@@ -50,8 +50,4 @@ private:
     QPointer<TZoomForm> m_zoomForm;
 };
 
-// The rectangle in which a picture of the given size is drawn into a
-// target of the given size: centred, aspect ratio kept, 10 pixels margin.
-QRect FitRect(const QSize &picture, const QSize &target);
-
 } // namespace korvane::ui

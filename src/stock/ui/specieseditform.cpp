@@ -1,13 +1,11 @@
 #include "stock/ui/specieseditform.h"
 
 #include "app/processvalues.h"
-#include "app/ui/filedialogs.h"
 #include "app/ui/numedit.h"
 #include "common/daynumber.h"
 #include "common/localeformat.h"
 #include "common/numbertext.h"
 #include "common/rounding.h"
-#include "common/userdialogs.h"
 #include "document/tank.h"
 #include "settings/settings.h"
 #include "species/dbmapping.h"
@@ -17,6 +15,7 @@
 #include "stock/ui/numbercells.h"
 #include "stock/ui/stocklisteditform.h"
 #include "tankwindow/ui/dialogrunner.h"
+#include "tankwindow/ui/pictureeditor.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -26,7 +25,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -283,28 +281,14 @@ QWidget *TSpeciesEditForm::buildStockPage() {
 }
 
 QWidget *TSpeciesEditForm::buildPicturePage() {
-    auto *page = new QWidget(this);
-    auto *layout = new QVBoxLayout(page);
-    m_pictures = new QListWidget(page);
-    m_pictures->setViewMode(QListView::IconMode);
-    m_pictures->setFlow(QListView::LeftToRight);
-    m_pictures->setWrapping(false);
-    m_pictures->setIconSize(QSize(150, 100));
-    m_pictures->setMovement(QListView::Static);
-    m_pictures->setResizeMode(QListView::Adjust);
-    layout->addWidget(m_pictures, 1);
-    auto *buttons = new QHBoxLayout;
-    m_addPicture = new QPushButton(tr("&Neues Bild"), page);
-    m_removePicture = new QPushButton(tr("Bild &löschen"), page);
-    buttons->addWidget(m_addPicture);
-    buttons->addWidget(m_removePicture);
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
-    connect(m_addPicture, &QPushButton::clicked, this, [this] { addPicture(); });
-    connect(m_removePicture, &QPushButton::clicked, this, [this] { removePicture(); });
-    connect(m_pictures, &QListWidget::currentRowChanged, this,
-            [this](int row) { m_removePicture->setEnabled(row >= 0); });
-    return page;
+    m_pictureEditor = new TPictureEditor(this);
+    return m_pictureEditor;
+}
+
+std::unique_ptr<TFPIItem> TSpeciesEditForm::takeContent() {
+    // The picture editor worked on the entry's pictures, which go with it.
+    m_pictureEditor->setPictures(nullptr);
+    return std::move(m_content);
 }
 
 // --- loading and storing ---------------------------------------------------
@@ -375,7 +359,7 @@ void TSpeciesEditForm::load() {
         }
     }
     fillStockList(-1);
-    fillPictures(-1);
+    m_pictureEditor->setPictures(&m_content->Imagelist);
 }
 
 bool TSpeciesEditForm::checkCells() {
@@ -559,57 +543,6 @@ void TSpeciesEditForm::editStockEntry() {
 
 // --- pictures --------------------------------------------------------------
 
-void TSpeciesEditForm::fillPictures(int select) {
-    m_pictures->clear();
-    const TKVNImageList &pictures = m_content->Imagelist;
-    for (int i = 0; i < pictures.Count(); ++i) {
-        const TImageItem &picture = pictures.Items(i);
-        QPixmap pixmap;
-        pixmap.loadFromData(picture.Jpeg, "JPEG");
-        QString text =
-            picture.Name.isEmpty() ? QFileInfo(picture.FileName).fileName() : picture.Name;
-        auto *row = new QListWidgetItem(
-            QIcon(pixmap.isNull() ? QPixmap()
-                                  : pixmap.scaled(m_pictures->iconSize(), Qt::KeepAspectRatio,
-                                                  Qt::SmoothTransformation)),
-            text, m_pictures);
-        row->setToolTip(picture.Description);
-    }
-    if (select < 0)
-        select = pictures.Count() - 1;
-    m_pictures->setCurrentRow(select < pictures.Count() ? select : -1);
-    m_removePicture->setEnabled(m_pictures->currentRow() >= 0);
-}
-
-void TSpeciesEditForm::addPicture() {
-    const FileDialogs::Choice choice =
-        FileDialogs::open(this, tr("Bild laden"), m_tank.Settings().OpenImageDialogInitialdir,
-                          {tr("Alle (*.jpg *.jpeg *.bmp)"), tr("JPEG-Grafikdatei (*.jpg *.jpeg)"),
-                           tr("Bitmaps (*.bmp)")});
-    if (choice.fileName.isEmpty())
-        return;
-    auto picture = std::make_unique<TImageItem>();
-    picture->Date = currentDayNumber();
-    picture->FileName = choice.fileName;
-    try {
-        picture->LoadPicture(choice.fileName);
-    } catch (const std::runtime_error &) {
-        // A picture that cannot be read stays in the list without an image.
-    }
-    m_content->Imagelist.Add(std::move(picture));
-    fillPictures(-1);
-}
-
-void TSpeciesEditForm::removePicture() {
-    const int row = m_pictures->currentRow();
-    if (row < 0 || row >= m_content->Imagelist.Count())
-        return;
-    if (userDialogs().ask(tr("Soll dieses Bild gelöscht werden?")) != UserDialogs::Answer::Yes)
-        return;
-    m_content->Imagelist.Delete(row);
-    fillPictures(0);
-}
-
 void TSpeciesEditForm::addDatabasePicture(const QString &folder, const QString &reference) {
     // The database's own picture folder only; references into the outside
     // encyclopedia are not followed here.
@@ -629,7 +562,7 @@ void TSpeciesEditForm::addDatabasePicture(const QString &folder, const QString &
         return;
     }
     m_content->Imagelist.Add(std::move(picture));
-    fillPictures(-1);
+    m_pictureEditor->FillImageListBox(-1);
 }
 
 // --- import ----------------------------------------------------------------

@@ -12,7 +12,6 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QTabWidget;
 class QTableWidget;
@@ -27,6 +26,7 @@ struct TPlantDBitem;
 namespace korvane::ui {
 
 class NumberCellGuard;
+class TPictureEditor;
 class TNumEdit;
 
 // The editor of a species entry: names, descriptions, keeping flags, water
@@ -46,7 +46,7 @@ public:
     // The entry as the editor holds it (kind, stock and pictures included).
     const TFPIItem &content() const { return *m_content; }
     // After "Speichern": the entry as edited, and the pending records.
-    std::unique_ptr<TFPIItem> takeContent() { return std::move(m_content); }
+    std::unique_ptr<TFPIItem> takeContent();
     TStockRecords takePending() { return std::move(m_pending); }
     const TStockRecords &pending() const { return m_pending; }
     bool isNewSpecies() const { return m_isNew; }
@@ -67,13 +67,12 @@ public:
     QTableWidget *literatureGrid() const { return m_litGrid; }
     QTableWidget *stockGrid() const { return m_stockGrid; }
     QLabel *stockSummary() const { return m_summary; }
-    QListWidget *pictureList() const { return m_pictures; }
+    // The picture editor on the entry's pictures.
+    TPictureEditor *pictureEditor() const { return m_pictureEditor; }
     QTabWidget *pages() const { return m_pages; }
     QPushButton *newStockButton() const { return m_newStock; }
     QPushButton *editStockButton() const { return m_editStock; }
     QPushButton *importButton() const { return m_import; }
-    QPushButton *addPictureButton() const { return m_addPicture; }
-    QPushButton *removePictureButton() const { return m_removePicture; }
 
     // "Neu" and "Bearbeiten / Löschen" of the stock list (the latter on the
     // selected row).
@@ -132,9 +131,6 @@ private:
     // A copy of the entry carrying the names typed so far, for the stock
     // window's events.
     std::unique_ptr<TFPIItem> speciesAsTyped() const;
-    void fillPictures(int select);
-    void addPicture();
-    void removePicture();
     void addDatabasePicture(const QString &folder, const QString &reference);
 
     bool m_isNew;
@@ -166,9 +162,7 @@ private:
     QLabel *m_summary = nullptr;
     QPushButton *m_newStock = nullptr;
     QPushButton *m_editStock = nullptr;
-    QListWidget *m_pictures = nullptr;
-    QPushButton *m_addPicture = nullptr;
-    QPushButton *m_removePicture = nullptr;
+    TPictureEditor *m_pictureEditor = nullptr;
     QPushButton *m_import = nullptr;
 };
 

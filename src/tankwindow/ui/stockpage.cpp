@@ -24,8 +24,10 @@
 #include "tankwindow/ui/dialogrunner.h"
 #include "tankwindow/ui/pageicons.h"
 #include "tankwindow/ui/panelsplitter.h"
+#include "tankwindow/ui/picturestrip.h"
 #include "tankwindow/ui/tankform.h"
 #include "tankwindow/ui/templateview.h"
+#include "tankwindow/ui/zoomform.h"
 #include "tankwindow/viewhandlers.h"
 
 #include <QAction>
@@ -196,9 +198,18 @@ TStockPage::TStockPage(TTankform &form, QWidget *parent) : QWidget(parent), m_fo
     leftLayout->addWidget(m_tree, 1);
     // The panel is never narrower than its two buttons.
 
-    m_view = new TemplateView(m_splitter);
+    // The view with the picture strip under it; the zoom window covers both.
+    auto *viewPanel = new QWidget(m_splitter);
+    auto *viewLayout = new QVBoxLayout(viewPanel);
+    viewLayout->setContentsMargins(0, 0, 0, 0);
+    viewLayout->setSpacing(0);
+    m_view = new TemplateView(viewPanel);
+    m_strip = new TPictureStrip(viewPanel);
+    m_strip->setZoomArea(viewPanel);
+    viewLayout->addWidget(m_view, 1);
+    viewLayout->addWidget(m_strip);
     m_splitter->addWidget(left);
-    m_splitter->addWidget(m_view);
+    m_splitter->addWidget(viewPanel);
     m_splitter->setStretchFactor(1, 1);
 
     createCommands();
@@ -473,6 +484,13 @@ void TStockPage::showNode(QTreeWidgetItem *node) {
     const int kind = nodeKind(node);
     const int index = nodeIndex(node);
     m_view->setLinksOpenedByDesktop(false);
+    TZoomForm::hideShared();
+    // The strip shows the species' pictures under a species or stock entry
+    // view and takes no room under the others.
+    m_strip->clearPictures();
+    const bool speciesView = (kind >= FishNode && kind <= InvertNode && index >= 0) ||
+                             (kind >= FishStockNode && kind <= InvertStockNode);
+    m_strip->setCollapsed(!speciesView);
 
     if (kind == RootNode) {
         m_shownTemplate = QString::fromLatin1(RootTemplateFile);
@@ -490,6 +508,7 @@ void TStockPage::showNode(QTreeWidgetItem *node) {
         if (index >= list.Count())
             return;
         m_shownTemplate = SpeciesTemplateFile(speciesGroup);
+        m_strip->setPictures(list.Items(index).Imagelist);
         m_view->setLinksOpenedByDesktop(true);
         m_view->render(m_shownTemplate,
                        TSpeciesTagHandler(tank, list.Items(index), speciesGroup, context));
@@ -505,6 +524,7 @@ void TStockPage::showNode(QTreeWidgetItem *node) {
         if (index < 0 || index >= species.StockList.Count())
             return;
         m_shownTemplate = StockTemplateFile(speciesGroup);
+        m_strip->setPictures(species.Imagelist);
         m_view->render(
             m_shownTemplate,
             TStockTagHandler(tank, species, species.StockList.Items(index), speciesGroup, context));

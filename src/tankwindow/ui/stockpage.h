@@ -21,13 +21,15 @@ namespace korvane::ui {
 
 class PanelSplitter;
 class TemplateView;
+class TPictureStrip;
 class TTankform;
 
 // The page "Tiere&&Pflanzen": the tree of the tank's fish, plants and
 // invertebrates with their stock entries, beside it the HTML view of the
-// selected node, and the commands of the "Neu" and "Bearbeiten" menus. The
-// page never changes the document itself: every command builds a change and
-// runs it as one operation on the tank window.
+// selected node with the strip of the selected species' pictures under it,
+// and the commands of the "Neu" and "Bearbeiten" menus. The page never
+// changes the document itself: every command builds a change and runs it as
+// one operation on the tank window.
 class TStockPage : public QWidget {
     Q_OBJECT
 public:
@@ -84,6 +86,7 @@ public:
     PanelSplitter *splitter() const { return m_splitter; }
     QTreeWidget *tree() const { return m_tree; }
     TemplateView *view() const { return m_view; }
+    TPictureStrip *strip() const { return m_strip; }
     // The template of the last view shown.
     QString shownTemplate() const { return m_shownTemplate; }
 
@@ -151,6 +154,7 @@ private:
     PanelSplitter *m_splitter = nullptr;
     QTreeWidget *m_tree = nullptr;
     TemplateView *m_view = nullptr;
+    TPictureStrip *m_strip = nullptr;
     QPushButton *m_newButton = nullptr;
     QPushButton *m_editButton = nullptr;
     QMenu *m_newMenu = nullptr;

@@ -9,8 +9,10 @@
 #include "settings/appsettings.h"
 #include "storage/carefulsave.h"
 #include "tankwindow/ui/costspage.h"
+#include "tankwindow/ui/eventspage.h"
 #include "tankwindow/ui/panelsplitter.h"
 #include "tankwindow/ui/pendingpage.h"
+#include "tankwindow/ui/picturestrip.h"
 #include "tankwindow/ui/schedulepage.h"
 #include "tankwindow/ui/stockpage.h"
 #include "tankwindow/ui/templateview.h"
@@ -32,6 +34,7 @@
 #include <QTabWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace korvane::ui {
 
@@ -45,9 +48,6 @@ constexpr std::array<int, 3> MinEventColumnWidths = {70, 70, 150};
 // The pages still being built say so instead of staying blank.
 QString pendingNote(int page) {
     switch (page) {
-    case TTankform::EventsPage:
-        return TTankform::tr("Diese Seite wird gerade gebaut: hier werden bald Ereignisse und "
-                             "Messwerte erfasst.");
     case TTankform::StatisticsPage:
         return TTankform::tr("Diese Seite wird gerade gebaut: hier werden bald die Wasserwerte "
                              "als Diagramm ausgewertet.");
@@ -77,6 +77,7 @@ TTankform::~TTankform() {
     m_undoStack->disconnect(this);
     delete m_undoStack;
     m_notes->disconnect(this);
+    m_eventsPage->disconnect(this);
 }
 
 void TTankform::createActions() {
@@ -117,6 +118,9 @@ void TTankform::createPages() {
     tankLayout->addWidget(m_separateSettingsNotice);
     m_tankView = new TemplateView(tankPage);
     tankLayout->addWidget(m_tankView, 1);
+    m_tankStrip = new TPictureStrip(tankPage);
+    m_tankStrip->setZoomArea(tankPage);
+    tankLayout->addWidget(m_tankStrip);
     auto *tankButtons = new QHBoxLayout;
     auto *editTank = new QPushButton(tr("Aquariumdaten bearbeiten"), tankPage);
     auto *printTank = new QPushButton(tr("Drucken"), tankPage);
@@ -129,10 +133,7 @@ void TTankform::createPages() {
     tankButtons->addStretch(1);
     tankButtons->addWidget(helpTank);
     tankLayout->addLayout(tankButtons);
-    connect(m_tankView, &TemplateView::clicked, this, [] {
-        if (auto *zoom = TZoomForm::instance())
-            zoom->hide();
-    });
+    connect(m_tankView, &TemplateView::clicked, this, [] { TZoomForm::hideShared(); });
 
     // Page "Notizen": a free text memo.
     auto *notesPage = new QWidget(m_pages);
@@ -156,6 +157,13 @@ void TTankform::createPages() {
     m_stockPage = new TStockPage(*this, m_pages);
     m_costsPage = new TCostsPage(*this, m_pages);
     m_schedulePage = new TSchedulePage(*this, m_pages);
+    m_eventsPage = new TEventsPage(*this, m_pages);
+    connect(m_eventsPage->splitter(), &PanelSplitter::leftWidthMoved, this,
+            [this](int width) { panelMoved(EventsPanel, width); });
+    connect(m_eventsPage, &TEventsPage::columnsResized, this, [this] {
+        m_eventColumnWidths = m_eventsPage->columnWidths();
+        viewChanged();
+    });
     connect(m_stockPage->splitter(), &PanelSplitter::leftWidthMoved, this,
             [this](int width) { panelMoved(StockPanel, width); });
     connect(m_costsPage->splitter(), &PanelSplitter::leftWidthMoved, this,
@@ -175,6 +183,7 @@ void TTankform::createPages() {
                           : page == StockPage    ? m_stockPage
                           : page == CostsPage    ? static_cast<QWidget *>(m_costsPage)
                           : page == SchedulePage ? m_schedulePage
+                          : page == EventsPage   ? m_eventsPage
                           : page == NotesPage    ? notesPage
                                                  : nullptr;
         if (!widget)
@@ -260,6 +269,12 @@ void TTankform::notesEdited() {
 
 void TTankform::documentChanged(int part) {
     // The pages of costs and appointments follow the notifier themselves.
+    // The events page follows the notifier itself; an event may have booked
+    // income.
+    if (static_cast<DocumentPart>(part) == DocumentPart::Events) {
+        m_costsPage->FillIncomeList();
+        return;
+    }
     if (static_cast<DocumentPart>(part) == DocumentPart::Stock) {
         // A stock change may also have booked income and expenses.
         FillStockTree(true, false);
@@ -323,7 +338,11 @@ void TTankform::putDocumentIntoWindow(const QString &fileName) {
     for (std::size_t i = 0; i < columns.size(); ++i)
         m_eventColumnWidths[i] = std::max<int>(*columns[i], MinEventColumnWidths[i]);
     applyPanelWidths();
+    m_eventsPage->setColumnWidths(m_eventColumnWidths);
     m_keepStoredCostWidth = !isVisible();
+    // The events page starts on the last event in list order.
+    m_eventsPage->selectEvent(
+        tank.Eventdata.Count() > 0 ? &tank.Eventdata.Items(tank.Eventdata.Count() - 1) : nullptr);
 
     if (AppSettings().AlwaysStartOnTankSheet || tank.Lastpage < 0 || tank.Lastpage >= PageCount) {
         if (currentPage() == TankPage)
@@ -344,14 +363,16 @@ void TTankform::putDocumentIntoWindow(const QString &fileName) {
 void TTankform::pageChanged(int index) {
     // The active page is part of the stored view state.
     viewChanged();
-    if (auto *zoom = TZoomForm::instance())
-        zoom->hide();
+    TZoomForm::hideShared();
     switch (index) {
     case TankPage:
         ShowTankSheet();
         break;
     case StockPage:
         FillStockTree(true, false);
+        break;
+    case EventsPage:
+        m_eventsPage->FillEventList();
         break;
     case CostsPage:
         m_costsPage->FillIncomeList();
@@ -369,16 +390,46 @@ void TTankform::pageChanged(int index) {
 }
 
 void TTankform::ShowTankSheet() {
+    m_tankStrip->clearPictures();
     m_tankView->render(QString::fromLatin1(TankTemplateFile),
                        TTankTagHandler(*m_tank, TViewContext()));
+    m_tankStrip->setPictures(m_tank->Imagelist);
+}
+
+TPictureStrip *TTankform::pictureStrip(int page) const {
+    if (page != TankPage && page != StockPage && page != EventsPage)
+        return nullptr;
+    if (page == TankPage)
+        return m_tankStrip;
+    QWidget *widget = m_pages->widget(page);
+    return widget ? widget->findChild<TPictureStrip *>() : nullptr;
+}
+
+void TTankform::wheelEvent(QWheelEvent *event) {
+    // The wheel scrolls the picture strip of the pages that have one, where
+    // the control under the pointer does not take it itself.
+    if (TPictureStrip *strip = pictureStrip(currentPage())) {
+        strip->scrollSteps(wheelSteps(*event));
+        event->accept();
+        return;
+    }
+    QWidget::wheelEvent(event);
 }
 
 void TTankform::FillStockTree(bool restoreSelection, bool useParent) {
     m_stockPage->FillStockTree(restoreSelection, useParent);
 }
 
+void TTankform::showEvent(const TEventItem *event) {
+    if (!event || m_tank->Eventdata.IndexOf(event) < 0)
+        return;
+    setCurrentPage(EventsPage);
+    m_eventsPage->selectEvent(event);
+}
+
 void TTankform::applyPanelWidths() {
     m_stockPage->splitter()->setLeftWidth(m_panelWidths[StockPanel]);
+    m_eventsPage->splitter()->setLeftWidth(m_panelWidths[EventsPanel]);
     m_costsPage->splitter()->setLeftWidth(m_panelWidths[CostsPanel]);
 }
 

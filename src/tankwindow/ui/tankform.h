@@ -13,6 +13,7 @@ class QUndoStack;
 
 namespace korvane {
 class TTank;
+class TEventItem;
 class TDocumentNotifier;
 struct TViewState;
 } // namespace korvane
@@ -85,6 +86,10 @@ public:
     // Rebuilds the species tree (see TStockPage::FillStockTree).
     void FillStockTree(bool restoreSelection, bool useParent);
 
+    // The picture strip of a page (tank data, stock and events pages);
+    // nullptr for the others.
+    class TPictureStrip *pictureStrip(int page) const;
+
     // The pages with content.
     class TStockPage *stockPage() const {
         return m_stockPage;
@@ -95,6 +100,13 @@ public:
     class TSchedulePage *schedulePage() const {
         return m_schedulePage;
     }
+    class TEventsPage *eventsPage() const {
+        return m_eventsPage;
+    }
+
+    // Switches to the events page and selects the event there (a filter that
+    // hides it is removed). An event that is not in the document is ignored.
+    void showEvent(const TEventItem *event);
     QPlainTextEdit *notesEdit() const { return m_notes; }
 
     // Left panel widths of the stock, events, statistics and costs pages as
@@ -124,9 +136,13 @@ signals:
     void outsideChange(const QString &caption);
 
 protected:
+    // The show event of the widget (not to be confused with showEvent of an
+    // event of the diary).
+    using QWidget::showEvent;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void createActions();
@@ -161,11 +177,13 @@ private:
     bool m_keepStoredCostWidth = false;
 
     class TemplateView *m_tankView = nullptr;
+    class TPictureStrip *m_tankStrip = nullptr;
     QLabel *m_separateSettingsNotice = nullptr;
     QPlainTextEdit *m_notes = nullptr;
     class TStockPage *m_stockPage = nullptr;
     class TCostsPage *m_costsPage = nullptr;
     class TSchedulePage *m_schedulePage = nullptr;
+    class TEventsPage *m_eventsPage = nullptr;
 
     QAction *m_saveAs = nullptr;
     QAction *m_close = nullptr;

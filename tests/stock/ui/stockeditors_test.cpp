@@ -15,6 +15,8 @@
 #include "stock/ui/stocklisteditform.h"
 #include "storage/bexbinarystreamdata.h"
 #include "tankwindow/ui/pagetestfixture.h"
+#include "tankwindow/ui/pictureeditdialog.h"
+#include "tankwindow/ui/pictureeditor.h"
 #include "tankwindow/ui/tankform.h"
 
 #include <QButtonGroup>
@@ -69,6 +71,9 @@ protected:
             } else if (auto *editor = dynamic_cast<TSpeciesEditForm *>(&dialog)) {
                 if (onSpecies)
                     onSpecies(*editor);
+            } else if (auto *picture = dynamic_cast<TPictureEditDialog *>(&dialog)) {
+                picture->nameEdit()->setText(QStringLiteral("Neon"));
+                picture->saveButton()->click();
             } else {
                 ADD_FAILURE() << "unexpected dialog " << dialog.metaObject()->className();
             }
@@ -391,27 +396,30 @@ TEST_F(StockEditorTest, PicturesAreAddedAndRemovedOnTheCopy) {
     const QString file = home.path(QStringLiteral("neon.jpg"));
     ASSERT_TRUE(image.save(file));
     onSpecies = [&](TSpeciesEditForm &editor) {
-        EXPECT_FALSE(editor.removePictureButton()->isEnabled());
+        TPictureEditor *pictures = editor.pictureEditor();
+        EXPECT_FALSE(pictures->deleteButton()->isEnabled());
         FileDialogs::queueChoice({file, 1});
-        editor.addPictureButton()->click();
+        pictures->newButton()->click();
         FileDialogs::queueChoice({QString(), 1}); // cancelled
-        editor.addPictureButton()->click();
-        ASSERT_EQ(editor.pictureList()->count(), 1);
+        pictures->newButton()->click();
+        ASSERT_EQ(pictures->list()->count(), 1);
         EXPECT_EQ(species->Imagelist.Count(), 0);
         editor.saveButton()->click();
     };
     ASSERT_TRUE(EditSpecies(*form, species, 0));
     ASSERT_EQ(species->Imagelist.Count(), 1);
     EXPECT_EQ(species->Imagelist.Items(0).FileName, file);
+    EXPECT_EQ(species->Imagelist.Items(0).Name, QStringLiteral("Neon"));
     EXPECT_EQ(species->Imagelist.Items(0).Date, currentDayNumber());
     EXPECT_TRUE(species->Imagelist.Items(0).HasPicture());
 
     onSpecies = [&](TSpeciesEditForm &editor) {
-        editor.pictureList()->setCurrentRow(0);
+        TPictureEditor *pictures = editor.pictureEditor();
+        EXPECT_EQ(pictures->currentIndex(), 0);
         dialogs.answerNext(UserDialogs::Answer::Yes);
-        editor.removePictureButton()->click();
+        pictures->deleteButton()->click();
         EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Soll dieses Bild gelöscht werden?"));
-        EXPECT_EQ(editor.pictureList()->count(), 0);
+        EXPECT_EQ(pictures->list()->count(), 0);
         editor.cancelButton()->click();
     };
     EXPECT_FALSE(EditSpecies(*form, species, 0));
@@ -525,7 +533,7 @@ TEST_F(StockEditorTest, ImportFromDatabaseFillsTheColumnsOfItsKind) {
         EXPECT_EQ(editor.keepGrid()->item(0, 2)->text(), QString::fromUtf8(c.kh));
         EXPECT_EQ(editor.minLengthEdit()->text(), QStringLiteral("2"));
         EXPECT_TRUE(editor.flagBox(3)->isChecked());
-        EXPECT_EQ(editor.pictureList()->count(), c.pictures);
+        EXPECT_EQ(editor.pictureEditor()->list()->count(), c.pictures);
         editor.saveButton()->click();
         const std::unique_ptr<TFPIItem> content = editor.takeContent();
         EXPECT_EQ(content->wvKEEP[3].Max, 15);
