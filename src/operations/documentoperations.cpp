@@ -27,9 +27,11 @@ void TChangeNotesOperation::revert() {
 }
 
 TViewState TViewState::Of(const TTank &tank) {
-    return {tank.Lastpage,   tank.FPISplit,   tank.Eventsplit,
-            tank.StatsSplit, tank.CostSplit,  tank.Ecol1width,
-            tank.Ecol2width, tank.Ecol3width, tank.StatsSettings.Enddate};
+    const TStatsSettings &stats = tank.StatsSettings;
+    return {tank.Lastpage,      tank.FPISplit,      tank.Eventsplit, tank.StatsSplit,
+            tank.CostSplit,     tank.Ecol1width,    tank.Ecol2width, tank.Ecol3width,
+            stats.Enddate,      stats.Startdate,    stats.ZoomPos,   stats.ShowEvents,
+            stats.ShowMNumbers, stats.ChecklistData};
 }
 
 void TViewState::StoreInto(TTank &tank) const {
@@ -42,6 +44,11 @@ void TViewState::StoreInto(TTank &tank) const {
     tank.Ecol2width = Ecol2width;
     tank.Ecol3width = Ecol3width;
     tank.StatsSettings.Enddate = StatsEnddate;
+    tank.StatsSettings.Startdate = StatsStartdate;
+    tank.StatsSettings.ZoomPos = StatsZoomPos;
+    tank.StatsSettings.ShowEvents = StatsShowEvents;
+    tank.StatsSettings.ShowMNumbers = StatsShowMNumbers;
+    tank.StatsSettings.ChecklistData = StatsChecklist;
 }
 
 TViewStateOperation::TViewStateOperation(TTank &tank, TDocumentNotifier *notifier,

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "operations/operation.h"
+#include "settings/settings.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 namespace korvane {
@@ -27,7 +29,8 @@ private:
 
 // The view state of the tank window that the document stores: the active
 // page, the left panel widths of four pages, the event list's column widths
-// and the end of the statistics period.
+// and the state of the statistics page (period, zoom, check boxes, ticked
+// kinds).
 struct TViewState {
     std::int32_t Lastpage = 0;
     std::int32_t FPISplit = 0;
@@ -38,6 +41,11 @@ struct TViewState {
     std::int32_t Ecol2width = 0;
     std::int32_t Ecol3width = 0;
     double StatsEnddate = 0;
+    double StatsStartdate = 0;
+    std::int32_t StatsZoomPos = 10;
+    bool StatsShowEvents = false;
+    bool StatsShowMNumbers = false;
+    std::array<bool, MeasurementSlotCount> StatsChecklist{};
 
     static TViewState Of(const TTank &tank);
     void StoreInto(TTank &tank) const;

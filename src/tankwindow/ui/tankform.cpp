@@ -14,6 +14,7 @@
 #include "tankwindow/ui/pendingpage.h"
 #include "tankwindow/ui/picturestrip.h"
 #include "tankwindow/ui/schedulepage.h"
+#include "tankwindow/ui/statspage.h"
 #include "tankwindow/ui/stockpage.h"
 #include "tankwindow/ui/templateview.h"
 #include "tankwindow/ui/zoomform.h"
@@ -46,15 +47,9 @@ constexpr std::array<int, 4> MinPanelWidths = {100, 100, 100, 350};
 constexpr std::array<int, 3> MinEventColumnWidths = {70, 70, 150};
 
 // The pages still being built say so instead of staying blank.
-QString pendingNote(int page) {
-    switch (page) {
-    case TTankform::StatisticsPage:
-        return TTankform::tr("Diese Seite wird gerade gebaut: hier werden bald die Wasserwerte "
-                             "als Diagramm ausgewertet.");
-    default:
-        return TTankform::tr("Diese Seite wird gerade gebaut: hier werden bald Messwerte, Besatz "
-                             "und Kosten als Tabellen gezeigt.");
-    }
+QString pendingNote() {
+    return TTankform::tr("Diese Seite wird gerade gebaut: hier werden bald Messwerte, Besatz "
+                         "und Kosten als Tabellen gezeigt.");
 }
 
 } // namespace
@@ -158,6 +153,9 @@ void TTankform::createPages() {
     m_costsPage = new TCostsPage(*this, m_pages);
     m_schedulePage = new TSchedulePage(*this, m_pages);
     m_eventsPage = new TEventsPage(*this, m_pages);
+    m_statsPage = new TStatsPage(*this, m_pages);
+    connect(m_statsPage->splitter(), &PanelSplitter::leftWidthMoved, this,
+            [this](int width) { panelMoved(StatisticsPanel, width); });
     connect(m_eventsPage->splitter(), &PanelSplitter::leftWidthMoved, this,
             [this](int width) { panelMoved(EventsPanel, width); });
     connect(m_eventsPage, &TEventsPage::columnsResized, this, [this] {
@@ -169,6 +167,7 @@ void TTankform::createPages() {
     connect(m_costsPage->splitter(), &PanelSplitter::leftWidthMoved, this,
             [this](int width) { panelMoved(CostsPanel, width); });
     applyPanelWidths();
+    loadStatsState();
 
     const QString captions[PageCount] = {tr("Aquariumdaten"),
                                          tr("Tiere&&Pflanzen"),
@@ -179,15 +178,16 @@ void TTankform::createPages() {
                                          tr("Tabelle"),
                                          tr("Notizen")};
     for (int page = 0; page < PageCount; ++page) {
-        QWidget *widget = page == TankPage       ? tankPage
-                          : page == StockPage    ? m_stockPage
-                          : page == CostsPage    ? static_cast<QWidget *>(m_costsPage)
-                          : page == SchedulePage ? m_schedulePage
-                          : page == EventsPage   ? m_eventsPage
-                          : page == NotesPage    ? notesPage
-                                                 : nullptr;
+        QWidget *widget = page == TankPage         ? tankPage
+                          : page == StockPage      ? m_stockPage
+                          : page == CostsPage      ? static_cast<QWidget *>(m_costsPage)
+                          : page == SchedulePage   ? m_schedulePage
+                          : page == EventsPage     ? m_eventsPage
+                          : page == StatisticsPage ? m_statsPage
+                          : page == NotesPage      ? notesPage
+                                                   : nullptr;
         if (!widget)
-            widget = createPendingPage(pendingNote(page), m_pages);
+            widget = createPendingPage(pendingNote(), m_pages);
         m_pages->addTab(widget, captions[page]);
     }
     connect(m_pages, &QTabWidget::currentChanged, this, &TTankform::pageChanged);
@@ -238,6 +238,10 @@ void TTankform::reportOutsideChange(const QString &caption) {
     emit outsideChange(caption);
 }
 
+void TTankform::statisticsChanged() {
+    viewChanged();
+}
+
 void TTankform::viewChanged() {
     if (m_tank->Loading || m_viewChanged)
         return;
@@ -255,7 +259,7 @@ TViewState TTankform::currentViewState() const {
     view.Ecol1width = m_eventColumnWidths[0];
     view.Ecol2width = m_eventColumnWidths[1];
     view.Ecol3width = m_eventColumnWidths[2];
-    view.StatsEnddate = m_statsEnddate;
+    m_statsPage->storeState(view);
     return view;
 }
 
@@ -296,8 +300,19 @@ void TTankform::setCaption(const QString &caption) {
     emit stateChanged();
 }
 
+void TTankform::loadStatsState() {
+    TViewState view = TViewState::Of(*m_tank);
+    if (view.StatsEnddate == 0)
+        view.StatsEnddate = todayDayNumber();
+    // A document that never had a zoom gets the default one.
+    if (view.StatsZoomPos <= 0)
+        view.StatsZoomPos = 10;
+    m_statsPage->loadState(view);
+}
+
 void TTankform::newDocument(const QString &caption) {
     PrepareNewTank(*m_tank, m_tank->Name);
+    loadStatsState();
     setWindowTitle(caption);
     m_separateSettingsNotice->setVisible(!m_tank->Useappsettings);
     setCurrentPage(TankPage);
@@ -326,7 +341,7 @@ void TTankform::putDocumentIntoWindow(const QString &fileName) {
 
     if (tank.StatsSettings.Enddate == 0)
         tank.StatsSettings.Enddate = currentDayNumber();
-    m_statsEnddate = tank.StatsSettings.Enddate;
+    loadStatsState();
 
     // Widths come back with their minimums.
     const std::array<std::int32_t *, 4> panels = {&tank.FPISplit, &tank.Eventsplit,
@@ -379,7 +394,7 @@ void TTankform::pageChanged(int index) {
         m_costsPage->FillExpenseList();
         break;
     case StatisticsPage:
-        m_statsEnddate = wholeDays(currentDayNumber());
+        m_statsPage->activate();
         break;
     case SchedulePage:
         m_schedulePage->ShowSchedulePage();
@@ -430,6 +445,7 @@ void TTankform::showEvent(const TEventItem *event) {
 void TTankform::applyPanelWidths() {
     m_stockPage->splitter()->setLeftWidth(m_panelWidths[StockPanel]);
     m_eventsPage->splitter()->setLeftWidth(m_panelWidths[EventsPanel]);
+    m_statsPage->splitter()->setLeftWidth(m_panelWidths[StatisticsPanel]);
     m_costsPage->splitter()->setLeftWidth(m_panelWidths[CostsPanel]);
 }
 

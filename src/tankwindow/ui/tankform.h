@@ -94,6 +94,9 @@ public:
     class TStockPage *stockPage() const {
         return m_stockPage;
     }
+    class TStatsPage *statsPage() const {
+        return m_statsPage;
+    }
     class TCostsPage *costsPage() const {
         return m_costsPage;
     }
@@ -113,6 +116,10 @@ public:
     // they go into the document.
     enum Panel { StockPanel, EventsPanel, StatisticsPanel, CostsPanel };
     int panelWidth(Panel panel) const { return m_panelWidths.at(panel); }
+
+    // The statistics page's state (period, zoom, check boxes, ticks)
+    // changed: part of the stored view state.
+    void statisticsChanged();
 
     // Asks to save unsaved changes. Returns whether the window may close.
     bool closeRequest();
@@ -149,6 +156,7 @@ private:
     void createPages();
     void pageChanged(int index);
     void copyViewStateToDocument();
+    void loadStatsState();
     void putDocumentIntoWindow(const QString &fileName);
     void setCaption(const QString &caption);
     void exportNotes();
@@ -165,7 +173,6 @@ private:
     // The view (page, widths) changed since the last operation or save.
     bool m_viewChanged = false;
     bool m_showingNotes = false;
-    double m_statsEnddate = 0;
     QTabWidget *m_pages = nullptr;
     QString m_filePath;
     bool m_untitled = false;
@@ -182,6 +189,7 @@ private:
     QPlainTextEdit *m_notes = nullptr;
     class TStockPage *m_stockPage = nullptr;
     class TCostsPage *m_costsPage = nullptr;
+    class TStatsPage *m_statsPage = nullptr;
     class TSchedulePage *m_schedulePage = nullptr;
     class TEventsPage *m_eventsPage = nullptr;
 
