@@ -197,7 +197,7 @@ private:
 // across the pen's width: the stroker of a wide pen spends its time on the
 // joins of thousands of short segments.
 void drawSmoothCurve(QPainter &painter, const std::vector<QPoint> &points, const QColor &colour,
-                     int width) {
+                     int width, bool devicePixels) {
     std::vector<QPoint> line;
     line.reserve(points.size() * 4);
     line.push_back(points.front());
@@ -220,6 +220,12 @@ void drawSmoothCurve(QPainter &painter, const std::vector<QPoint> &points, const
             if (p != line.back())
                 line.push_back(p);
         }
+    }
+    if (!devicePixels) {
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(line.data(), static_cast<int>(line.size()));
+        return;
     }
     QPen pen(colour, 0);
     pen.setCosmetic(true);
@@ -446,9 +452,12 @@ void PaintChartArea(QPainter &painter, const TTank &tank, const ChartOptions &op
     const QFontMetrics axisMetrics(options.AxisFont);
     painter.setPen(Qt::black);
     painter.drawLine(0, g.AxisLine, g.Width, g.AxisLine);
-    const int spacing =
-        std::max<int>(1, static_cast<int>(roundHalfEvenToInt(
-                             (axisMetrics.horizontalAdvance(options.DateSample) + 20.0) / g.Zoom)));
+    // Days between dates: a date and 20 pixels fit in between, on the
+    // stretched axis too (a short period gets a date on every day).
+    const double dayWidth = g.Zoom * g.Stretch;
+    const int spacing = std::max<int>(
+        1, static_cast<int>(roundHalfEvenToInt(
+               (axisMetrics.horizontalAdvance(options.DateSample) + 20.0) / dayWidth)));
     for (int n = g.Days; n >= 0; --n) {
         const int x = g.xOf(g.End - n);
         if (n % spacing != 0) {
@@ -513,7 +522,8 @@ void PaintChartArea(QPainter &painter, const TTank &tank, const ChartOptions &op
             }
         }
         const bool highlighted = curve->Slot == options.Highlight;
-        drawSmoothCurve(painter, points, curve->Color, highlighted ? 8 : 2);
+        drawSmoothCurve(painter, points, curve->Color, highlighted ? 8 : 2,
+                        options.DevicePixelCurves);
         painter.setPen(Qt::black);
         painter.drawText(g.Width - 45, points.back().y() + metrics.ascent() / 2,
                          curve->ShortCaption);

@@ -411,41 +411,45 @@ void TStatsPage::printChart(QPrinter &printer, bool preview) {
     const int top = qRound(settings.spmargintop * toInches * dpiY * half);
     const int bottom = qRound(settings.spmarginbottom * toInches * dpiY * half);
     const QRect page(0, 0, painter.device()->width(), painter.device()->height());
-    const QRect area = page.adjusted(left, top, -right, -bottom - qRound(dpiY / 2.54));
+    const QRect device = page.adjusted(left, top, -right, -bottom - qRound(dpiY / 2.54));
 
+    // The chart is laid out in pixels of a screen (96 per inch) and scaled
+    // to the paper, so that its lines and gaps keep their size.
+    const qreal scale = dpiX / 96.0;
+    painter.scale(scale, scale);
+    const QRect area(qRound(device.left() / scale), qRound(device.top() / scale),
+                     qRound(device.width() / scale), qRound(device.height() / scale));
     QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(preview ? 5 : 10);
+    font.setPixelSize(qRound((preview ? 5 : 10) * 96.0 / 72.0));
     painter.setFont(font);
     const QString heading = tr("Korvane Statistikgrafik für Aquarium \"%1\". Ausdruck vom %2")
                                 .arg(tank.Name, DateText(dateOf(todayDayNumber())));
-    const int headingHeight = painter.fontMetrics().height() * 2;
+    const int headingHeight = QFontMetrics(font).height() * 2;
     painter.drawText(QRect(area.left(), area.top(), area.width(), headingHeight),
                      Qt::AlignLeft | Qt::AlignTop, heading);
 
     ChartOptions options = chartOptions(highlightedSlot());
-    options.Font = QFont(font, &printer);
-    options.AxisFont = options.Font;
+    options.Font = font;
+    options.AxisFont = font;
+    options.DevicePixelCurves = false;
     options.DateSample = QStringLiteral("31.12.2003XXXX");
     options.Box = QSize(area.width(), area.height() - headingHeight + 20);
     StatsChart chart = LayoutStatsChart(tank, options);
+    if (chart.Geometry.Days <= 0)
+        return;
+    // The whole period on the page.
     const int axisWidth = AxisStripWidth(chart, options);
-    // The whole period on the page: zoom in pixels per day of the paper.
     const int plotWidth = std::max(1, area.width() - axisWidth - 50);
-    if (chart.Geometry.Days > 0) {
-        options.Zoom = 1;
-        options.Box.setWidth(plotWidth);
-        chart = LayoutStatsChart(tank, options);
-        const qreal scale = chart.Geometry.Width > plotWidth + 50
-                                ? qreal(plotWidth + 50) / chart.Geometry.Width
-                                : 1;
-        painter.save();
-        painter.translate(area.left(), area.top() + headingHeight);
-        PaintAxisStrip(painter, options, chart);
-        painter.translate(axisWidth, 0);
-        painter.scale(scale, 1);
-        PaintChartArea(painter, tank, options, chart);
-        painter.restore();
-    }
+    options.Zoom = 1;
+    options.Box.setWidth(plotWidth);
+    chart = LayoutStatsChart(tank, options);
+    const qreal squeeze =
+        chart.Geometry.Width > plotWidth + 50 ? qreal(plotWidth + 50) / chart.Geometry.Width : 1;
+    painter.translate(area.left(), area.top() + headingHeight);
+    PaintAxisStrip(painter, options, chart);
+    painter.translate(axisWidth, 0);
+    painter.scale(squeeze, 1);
+    PaintChartArea(painter, tank, options, chart);
 }
 
 void TStatsPage::printPreview() {
