@@ -12,6 +12,8 @@
 #include "settings/settings.h"
 #include "species/encyclopedia.h"
 #include "species/ui/dbcommands.h"
+#include "statistics/ui/targetwaterdialog.h"
+#include "tankwindow/ui/dialogrunner.h"
 #include "tankwindow/ui/tankform.h"
 
 #include <QAction>
@@ -200,7 +202,7 @@ void TMainForm::createActions() {
     m_expensesAll = later(make(tr("Einnahmen/Ausgaben für alle Aquarien")));
     m_runCostsCurrent = later(make(tr("Betriebskosten aktuelles Aquarium")));
     m_runCostsAll = later(make(tr("Betriebskosten für alle Aquarien")));
-    m_waterValues = later(make(tr("Sollwasserwerte aktuelles Aquarium")));
+    m_waterValues = make(tr("Sollwasserwerte aktuelles Aquarium"));
     m_cascade = make(tr("Ü&berlappend"), {}, "window-duplicate");
     m_tileHorizontal = make(tr("Hori&zontal anordnen"), {}, "view-split-top-bottom");
     m_tileVertical = make(tr("&Vertikal anordnen"), {}, "view-split-left-right");
@@ -222,6 +224,13 @@ void TMainForm::createActions() {
             [this] { OpenSpeciesDatabase(TSpeciesGroup::Invertebrates, this); });
     connect(m_dbName, &QAction::triggered, this, [this] { OpenNameDatabase(this); });
     connect(m_fileOpen, &QAction::triggered, this, &TMainForm::openFileCommand);
+    connect(m_waterValues, &QAction::triggered, this, [this] {
+        // The common water values of the active aquarium's stock.
+        if (TTankform *window = activeTankWindow()) {
+            TTargetWaterDialog dialog(window->tank(), this);
+            runDialog(dialog);
+        }
+    });
     connect(m_fileSave, &QAction::triggered, this, &TMainForm::saveActiveCommand);
     connect(m_printSettings, &QAction::triggered, this, &TMainForm::printSetupCommand);
     connect(m_exit, &QAction::triggered, this, &QWidget::close);
