@@ -151,6 +151,14 @@ TFPIItem *findSpecies(TTank &tank, const QString &name, QTextStream &err) {
     return found;
 }
 
+// Loads the aquarium and finds the species named on the command line; null
+// (the message written) when either fails.
+TFPIItem *loadSpecies(TTank &tank, const QString &file, const QString &name, QTextStream &err) {
+    if (!loadTank(tank, file, err))
+        return nullptr;
+    return findSpecies(tank, name, err);
+}
+
 // Options "--name value" after the positional arguments.
 struct Options {
     QMap<QString, QString> values;
@@ -329,9 +337,7 @@ int buy(const QStringList &args, QTextStream &out, QTextStream &err) {
     const QString &file = args.at(0);
     loadInstallationSettings();
     TTank tank;
-    if (!loadTank(tank, file, err))
-        return 1;
-    TFPIItem *species = findSpecies(tank, args.at(1), err);
+    TFPIItem *species = loadSpecies(tank, file, args.at(1), err);
     if (!species)
         return 1;
     const bool plant = SpeciesGroupOfKind(species->Kind) == TSpeciesGroup::Plants;
@@ -399,9 +405,7 @@ int remove(const QStringList &args, QTextStream &out, QTextStream &err) {
     const QString &file = args.at(0);
     loadInstallationSettings();
     TTank tank;
-    if (!loadTank(tank, file, err))
-        return 1;
-    TFPIItem *species = findSpecies(tank, args.at(1), err);
+    TFPIItem *species = loadSpecies(tank, file, args.at(1), err);
     if (!species)
         return 1;
     const bool plant = SpeciesGroupOfKind(species->Kind) == TSpeciesGroup::Plants;
@@ -461,9 +465,7 @@ int move(const QStringList &args, QTextStream &out, QTextStream &err) {
     const QString &toFile = args.at(1);
     loadInstallationSettings();
     TTank from;
-    if (!loadTank(from, fromFile, err))
-        return 1;
-    TFPIItem *species = findSpecies(from, args.at(2), err);
+    TFPIItem *species = loadSpecies(from, fromFile, args.at(2), err);
     if (!species)
         return 1;
     if (species->StockList.Count(StockAll) <= 0) {

@@ -104,6 +104,23 @@ void TDbSearchDialog::buildTextGroup(const QStringList &fieldCaptions) {
     connect(m_textSearch, &QPushButton::clicked, this, [this] { runTextSearch(); });
 }
 
+void TDbSearchDialog::addCheckGroups(std::initializer_list<CheckGroup> groups,
+                                     QList<QCheckBox *> &boxes) {
+    auto *row = new QHBoxLayout;
+    for (const auto &[title, names] : groups) {
+        auto *group = new QGroupBox(title, parameterGroup());
+        auto *column = new QVBoxLayout(group);
+        column->setSpacing(0);
+        for (const QString &name : names) {
+            auto *box = new QCheckBox(name, group);
+            column->addWidget(box);
+            boxes << box;
+        }
+        row->addWidget(group);
+    }
+    parameterLayout()->addLayout(row);
+}
+
 void TDbSearchDialog::buildParameterFoot(const QStringList &gridRows, const QStringList &defaults) {
     m_grid = new TDbValueGrid(typedRows(gridRows), true, m_parameterGroup);
     for (int r = 0; r < gridRows.size(); ++r) {
@@ -214,22 +231,9 @@ void TFDB_Searchform::build() {
         m_to << to;
     }
     parameterLayout()->addLayout(ranges);
-    auto *flagRow = new QHBoxLayout;
-    const std::pair<QString, QStringList> groups[] = {
-        {tr("WR"), {tr("Oben"), tr("Mitte"), tr("Unten")}},
-        {tr("Haltung"), {tr("Schwarm"), tr("Paar"), tr("Einzel")}}};
-    for (const auto &[title, names] : groups) {
-        auto *group = new QGroupBox(title, parameterGroup());
-        auto *column = new QVBoxLayout(group);
-        column->setSpacing(0);
-        for (const QString &name : names) {
-            auto *box = new QCheckBox(name, group);
-            column->addWidget(box);
-            m_flags << box;
-        }
-        flagRow->addWidget(group);
-    }
-    parameterLayout()->addLayout(flagRow);
+    addCheckGroups({{tr("WR"), {tr("Oben"), tr("Mitte"), tr("Unten")}},
+                    {tr("Haltung"), {tr("Schwarm"), tr("Paar"), tr("Einzel")}}},
+                   m_flags);
     buildParameterFoot({QStringLiteral("pH"), QStringLiteral("Temp"), QStringLiteral("GH")},
                        {QStringLiteral("14"), QStringLiteral("99"), QStringLiteral("99")});
     loadState();
@@ -309,22 +313,10 @@ TPDB_Searchform::TPDB_Searchform(const TPlantDB &db, QTreeWidget &list, QWidget 
     buildTextGroup({tr("Name Latein"), tr("Name Deutsch"), tr("Dennerle Nr"), tr("Vorkommen"),
                     tr("Merkmale"), tr("Wachstum"), tr("Vermehrung"), tr("Kultur"),
                     tr("Besonderheiten")});
-    auto *row = new QHBoxLayout;
-    const std::pair<QString, QStringList> groups[] = {
-        {tr("Pflanzenart"), {tr("Schwimmpflanze"), tr("Solitär"), tr("Gruppenpflanze")}},
-        {tr("Standort"), {tr("Hinten"), tr("Mitte"), tr("Vorn")}}};
-    for (const auto &[title, names] : groups) {
-        auto *group = new QGroupBox(title, parameterGroup());
-        auto *column = new QVBoxLayout(group);
-        column->setSpacing(0);
-        for (const QString &name : names) {
-            auto *box = new QCheckBox(name, group);
-            column->addWidget(box);
-            m_kindPlace << box;
-        }
-        row->addWidget(group);
-    }
-    parameterLayout()->addLayout(row);
+    addCheckGroups(
+        {{tr("Pflanzenart"), {tr("Schwimmpflanze"), tr("Solitär"), tr("Gruppenpflanze")}},
+         {tr("Standort"), {tr("Hinten"), tr("Mitte"), tr("Vorn")}}},
+        m_kindPlace);
     buildParameterFoot({QStringLiteral("pH"), QStringLiteral("Temp"), QStringLiteral("KH"),
                         QStringLiteral("GH"), QStringLiteral("Licht")},
                        {QStringLiteral("14"), QStringLiteral("99"), QStringLiteral("99"),

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QList>
+#include <initializer_list>
+#include <utility>
 
 class QGroupBox;
 class QPushButton;
@@ -45,6 +47,10 @@ protected:
     void buildTextGroup(const QStringList &fieldCaptions);
     void buildParameterFoot(const QStringList &gridRows, const QStringList &defaults);
     QVBoxLayout *parameterLayout() const { return m_parameterLayout; }
+    // Adds a row of titled groups of check boxes to the parameter group; the
+    // boxes are appended to boxes in the order given.
+    using CheckGroup = std::pair<QString, QStringList>;
+    void addCheckGroups(std::initializer_list<CheckGroup> groups, QList<QCheckBox *> &boxes);
 
     // The fields chosen for the full-text search.
     template <int N> TextQuery<N> textQuery() const {
