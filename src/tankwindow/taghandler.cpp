@@ -33,6 +33,14 @@ QString plain(const QString &text) {
     return text.isEmpty() ? QStringLiteral("&nbsp;") : text;
 }
 
+QString lines(const QString &text) {
+    QString html = text;
+    html.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
+    html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    html.replace(QLatin1Char('\r'), QLatin1String("<br>"));
+    return html;
+}
+
 QString date(double day, const QLocale &locale) {
     return DateText(dateOf(day), locale);
 }

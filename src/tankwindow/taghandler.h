@@ -57,6 +57,9 @@ namespace viewtext {
 
 // A plain text of the tank, its appliances or an event: "&nbsp;" when empty.
 QString plain(const QString &text);
+// A text of several lines (CR LF, LF or CR) with every line break as "<br>",
+// so that an HTML view shows the lines as they were typed.
+QString lines(const QString &text);
 // The date part of a day number in the locale's short form, four-digit year.
 QString date(double day, const QLocale &locale);
 // The time of day of a day number, hours, minutes and seconds.

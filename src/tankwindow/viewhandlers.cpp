@@ -575,7 +575,7 @@ QString userEventRows(const TTank &tank, const TEventItem &event, const Texts &t
         }
         if (id == EventSale)
             line(t.price(item.Soldamount));
-        line(item.Comment);
+        line(viewtext::lines(item.Comment));
 
         const int symbol = UserEventSymbol(settings, item);
         const QString icon = symbol >= 0
@@ -697,7 +697,7 @@ TEventTagHandler::TEventTagHandler(const TTank &tank, const TEventItem &event,
     Add("date", [&event, t] { return t.date(event.Date); });
     Add("time", [&event, locale] { return viewtext::time(event.Time, locale); });
     Add("eventname", [&event] { return viewtext::plain(event.Name); });
-    Add("comments", [&event] { return viewtext::plain(event.Remark); });
+    Add("comments", [&event] { return viewtext::plain(viewtext::lines(event.Remark)); });
     Add("etable", [&tank, &event, t, context] { return userEventRows(tank, event, t, context); });
     Add("table", [&tank, &event, t, context] { return measurementRows(tank, event, t, context); });
 }

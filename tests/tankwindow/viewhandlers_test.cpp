@@ -522,6 +522,9 @@ TEST_F(ViewHandlers, EventHeadAndUserEvents) {
     EXPECT_EQ(view.Text("date"), "29.02.2024");
     EXPECT_EQ(view.Text("time"), "18:05:09");
     EXPECT_EQ(view.Text("eventname"), "Pflege");
+    EXPECT_EQ(view.Text("comments"), "&nbsp;");
+    event.Remark = "Wasser\r\ntrüb\nFilter";
+    EXPECT_EQ(view.Text("comments"), "Wasser<br>trüb<br>Filter");
     EXPECT_EQ(view.Text("etable"), "<tr valign=\"top\"><td colspan=\"2\">&nbsp;</td></tr>\n");
 
     TUsereventItem &water = addUserEvent(event, EventWaterChange);
@@ -541,7 +544,7 @@ TEST_F(ViewHandlers, EventHeadAndUserEvents) {
     gone.Value = 2;
     gone.UnitCaption = "g";
     gone.EventImageIndex = 104;
-    gone.Comment = "Kind gelöscht";
+    gone.Comment = "Kind\r\ngelöscht";
 
     const QString high = "<tr><td colspan=\"2\" bgcolor=\"#3399FF\"><font color=\"#FFFFFF\">";
     const QString end = "</font></td></tr>\n";
@@ -559,7 +562,7 @@ TEST_F(ViewHandlers, EventHeadAndUserEvents) {
                   high + "Düngung" + end + details +
                   "<img src=\"XXEVIMG18\"></td><td>5,00 ml<br><br></td></tr>\n" +
                   "<tr><td colspan=\"2\" bgcolor=\"#FFFFFE\">Alt</td></tr>\n" + details +
-                  "<img src=\"XXEVIMG17\"></td><td>2,00 g<br>Kind gelöscht<br></td></tr>\n");
+                  "<img src=\"XXEVIMG17\"></td><td>2,00 g<br>Kind<br>gelöscht<br></td></tr>\n");
 
     // A kind without symbol gives an empty icon cell.
     settings().ESettings->Items(EventSale).EventImageIndex = 999;

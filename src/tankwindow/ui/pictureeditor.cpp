@@ -36,8 +36,8 @@ constexpr int ImageRole = Qt::UserRole;
 
 // The size of a row's thumbnail: as wide as the list less 40 pixels, or
 // for a tall picture as high as a strip.
-QSize rowThumbnail(const QImage &image) {
-    return ThumbnailSize(image.size(), ListWidth - 40, StripGeometry::Height);
+QSize rowThumbnail(const QSize &picture) {
+    return ThumbnailSize(picture, ListWidth - 40, StripGeometry::Height);
 }
 
 // Rows drawn as their thumbnail, centred, on silver when selected.
@@ -50,18 +50,18 @@ public:
         painter->fillRect(option.rect, option.state & QStyle::State_Selected
                                            ? QColor(0xC0, 0xC0, 0xC0)
                                            : option.palette.base().color());
-        const QImage image = index.data(ImageRole).value<QImage>();
-        if (image.isNull())
+        // The row holds its thumbnail at the size it is drawn.
+        const QImage thumbnail = index.data(ImageRole).value<QImage>();
+        if (thumbnail.isNull())
             return;
-        QRect target(QPoint(0, 0), rowThumbnail(image));
+        QRect target(QPoint(0, 0), thumbnail.size());
         target.moveCenter(option.rect.center());
-        painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawImage(target, image);
+        painter->drawImage(target, thumbnail);
     }
 
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override {
-        const QImage image = index.data(ImageRole).value<QImage>();
-        return {ListWidth - 40, rowThumbnail(image).height() + 10};
+        const QImage thumbnail = index.data(ImageRole).value<QImage>();
+        return {ListWidth - 40, thumbnail.height() + 10};
     }
 };
 
@@ -156,11 +156,10 @@ void TPictureEditor::FillImageListBox(int select) {
         return;
     for (int i = 0; i < m_pictures->Count(); ++i) {
         const TImageItem &picture = m_pictures->Items(i);
-        QImage image;
-        if (picture.HasPicture())
-            image.loadFromData(picture.Jpeg);
+        const QSize thumbnail = rowThumbnail(EncodedPictureSize(picture.Jpeg));
         auto *row = new QListWidgetItem(m_list);
-        row->setData(ImageRole, image);
+        if (!thumbnail.isEmpty())
+            row->setData(ImageRole, DecodePicture(picture.Jpeg, thumbnail));
         row->setToolTip(picture.Description);
     }
     if (select < 0)
@@ -192,7 +191,7 @@ void TPictureEditor::showSelection() {
     m_delete->setEnabled(true);
     m_up->setEnabled(i > 0);
     m_down->setEnabled(i < m_pictures->Count() - 1);
-    m_preview->setImage(m_list->item(i)->data(ImageRole).value<QImage>());
+    m_preview->setImage(DecodePicture(picture.Jpeg));
     m_details[0]->setText(QString::number(i + 1) + QStringLiteral(" (") +
                           QString::number(picture.ImageIndex) + QLatin1Char(')'));
     m_details[1]->setText(picture.Date == 0 ? tr("Kein Datum")
@@ -294,7 +293,7 @@ void TPictureEditor::Zoom() {
     const int i = currentIndex();
     if (i < 0)
         return;
-    const QImage image = m_list->item(i)->data(ImageRole).value<QImage>();
+    const QImage image = m_preview->image();
     if (image.isNull())
         return;
     // The panel sits in a modal dialog: its zoom window belongs to that

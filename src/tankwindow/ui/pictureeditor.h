@@ -81,8 +81,6 @@ private:
 
     TKVNImageList *m_pictures = nullptr;
     TSettings *m_counter = nullptr;
-    // Decoded pictures of the rows.
-    QList<QImage> m_images;
 
     QListWidget *m_list = nullptr;
     TPicturePreview *m_preview = nullptr;

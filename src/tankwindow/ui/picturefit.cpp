@@ -1,6 +1,8 @@
 #include "tankwindow/ui/picturefit.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 
 namespace korvane::ui {
@@ -39,6 +41,32 @@ void Fit(const QImage &picture, QImage &target) {
         return;
     QPainter painter(&target);
     Fit(painter, picture, target.size());
+}
+
+QSize EncodedPictureSize(const QByteArray &bytes) {
+    if (bytes.isEmpty())
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    QSize size = reader.size();
+    // A header without its size: decode to learn it.
+    if (!size.isValid())
+        size = reader.read().size();
+    return size.isValid() ? size : QSize();
+}
+
+QImage DecodePicture(const QByteArray &bytes, const QSize &size) {
+    if (bytes.isEmpty())
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!size.isEmpty())
+        reader.setScaledSize(size);
+    return reader.read();
 }
 
 QSize ThumbnailSize(const QSize &picture, int thumbWidth, int stripHeight) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -31,6 +32,13 @@ void Fit(const QImage &picture, QImage &target);
 // is thumbWidth wide, its height following; a taller one is as high as the
 // strip, its width following (whole pixels, rounded down).
 QSize ThumbnailSize(const QSize &picture, int thumbWidth, int stripHeight);
+
+// Size of the picture in encoded bytes (JPEG), read from its header; empty
+// when the bytes hold no readable picture.
+QSize EncodedPictureSize(const QByteArray &bytes);
+// Decodes the picture, scaled to size when one is given (large JPEG files
+// are then decoded at a fraction of their size); null when unreadable.
+QImage DecodePicture(const QByteArray &bytes, const QSize &size = QSize());
 
 // Geometry of a picture strip.
 struct StripGeometry {

@@ -92,12 +92,12 @@ void TPictureStrip::setPictures(const TKVNImageList &pictures) {
     for (int i = 0; i < pictures.Count(); ++i) {
         const TImageItem &item = pictures.Items(i);
         Shown shown;
-        if (item.HasPicture())
-            shown.image.loadFromData(item.Jpeg);
+        shown.jpeg = item.Jpeg;
+        shown.size = EncodedPictureSize(item.Jpeg);
         shown.description = item.Description;
         shown.date = item.Date;
         shown.position = i;
-        sizes << shown.image.size();
+        sizes << shown.size;
         m_pictures << shown;
     }
     m_layout = LayOutStrip(sizes);
@@ -114,9 +114,11 @@ void TPictureStrip::paintStrip() {
     {
         QPainter painter(&m_image);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        for (int i = 0; i < m_pictures.size(); ++i)
-            if (!m_layout.thumbs.at(i).isEmpty())
-                painter.drawImage(m_layout.thumbs.at(i), m_pictures.at(i).image);
+        for (int i = 0; i < m_pictures.size(); ++i) {
+            const QRect &thumb = m_layout.thumbs.at(i);
+            if (!thumb.isEmpty())
+                painter.drawImage(thumb, DecodePicture(m_pictures.at(i).jpeg, thumb.size()));
+        }
     }
     widget()->setFixedSize(m_layout.width, StripGeometry::Height);
     horizontalScrollBar()->setValue(0);
@@ -150,6 +152,9 @@ void TPictureStrip::ShowZoom(int x) {
     if (i < 0)
         return;
     const Shown &shown = m_pictures.at(i);
+    const QImage image = DecodePicture(shown.jpeg);
+    if (image.isNull())
+        return;
     QWidget *area = m_zoomArea ? m_zoomArea.data() : parentWidget();
     if (!area)
         area = this;
@@ -158,10 +163,9 @@ void TPictureStrip::ShowZoom(int x) {
     if (!m_zoom)
         m_zoom = new TZoomForm(window());
     const QRect screenRect(area->mapToGlobal(QPoint(0, 0)), area->size());
-    const QStringList panels = ZoomStatusPanels(shown.position, shown.image, shown.date);
+    const QStringList panels = ZoomStatusPanels(shown.position, image, shown.date);
     const bool fit = AppSettings().ResizeImages;
-    m_zoom->ShowPicture(shown.image, screenRect, fit, panels,
-                        QSize(area->width(), area->height() - 50));
+    m_zoom->ShowPicture(image, screenRect, fit, panels, QSize(area->width(), area->height() - 50));
 }
 
 void TPictureStrip::scrollSteps(int steps) {

@@ -74,7 +74,10 @@ protected:
 
 private:
     struct Shown {
-        QImage image;
+        // The picture's bytes (shared with the list's copy) and size; it
+        // is decoded at full size only for the zoom window.
+        QByteArray jpeg;
+        QSize size;
         QString description;
         double date = 0;
         int position = 0;

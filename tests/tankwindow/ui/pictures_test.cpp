@@ -3,6 +3,7 @@
 #include "document/tank.h"
 #include "document/tankitems.h"
 #include "storage/bexpicture.h"
+#include "tankwindow/ui/eventspage.h"
 #include "tankwindow/ui/pagetestfixture.h"
 #include "tankwindow/ui/pictureeditdialog.h"
 #include "tankwindow/ui/pictureeditor.h"
@@ -321,6 +322,7 @@ TEST_F(PicturesTest, TankWindowShowsTheStripsOfItsPagesAndScrollsThemWithTheWhee
     EXPECT_TRUE(zoom->isVisible());
     form.setCurrentPage(TTankform::TankPage);
     EXPECT_FALSE(zoom->isVisible());
+    EXPECT_EQ(form.pictureStrip(TTankform::EventsPage), form.eventsPage()->strip());
     EXPECT_EQ(form.pictureStrip(TTankform::CostsPage), nullptr);
 }
 
