@@ -735,6 +735,18 @@ Soll die Art -&gt; %2 &lt;- importiert werden?</source>
         <source>Ereignis löschen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Doppelklicken um zu diesem Eintrag zu wechseln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für diesen Vorgang, bitte wählen Sie einen kleineren Zoom-Wert aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler, kein gemeinsamer Wertebereich gefunden:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SpeciesList</name>
@@ -2635,6 +2647,57 @@ Um diesen Termin zu ändern öffnen Sie das Aquarium, gehen Sie dann zu &quot;Aq
     </message>
 </context>
 <context>
+    <name>korvane::ui::TStatsPage</name>
+    <message>
+        <source>Messwerte anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste der gefunden Messwerte. Es müssen im gewählten Zeitbereich mind. 2 Messwerte erfasst worden sein um eine Kurve anzeigen zu können.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startdatum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enddatum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom 1-100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ereignisse einblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurven beschriften</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvane Statistikgrafik für Aquarium &quot;%1&quot;. Ausdruck vom %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistik drucken - Vorschau</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TStockCountPanel</name>
     <message>
         <source>Vorhandene Besatzdaten</source>
@@ -3201,11 +3264,26 @@ Möchten Sie damit weiterverfahren?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Diese Seite wird gerade gebaut: hier werden bald die Wasserwerte als Diagramm ausgewertet.</source>
+        <source>Diese Seite wird gerade gebaut: hier werden bald Messwerte, Besatz und Kosten als Tabellen gezeigt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TTargetWaterDialog</name>
+    <message>
+        <source>Sollwasserwerte</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Diese Seite wird gerade gebaut: hier werden bald Messwerte, Besatz und Kosten als Tabellen gezeigt.</source>
+        <source>Minimal- und Maximalwerte für Fische und Wirbellose:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAX</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
