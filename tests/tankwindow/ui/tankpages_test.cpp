@@ -675,7 +675,7 @@ TEST_F(TankPagesTest, PagesStillBeingBuiltShowAShortNote) {
     for (int page = 0; page < TTankform::PageCount; ++page) {
         form->setCurrentPage(page);
         const auto *note = pages->widget(page)->findChild<QLabel *>(QStringLiteral("pendingNote"));
-        const bool pending = page == TTankform::StatisticsPage || page == TTankform::TablePage;
+        const bool pending = page == TTankform::TablePage;
         ASSERT_EQ(note != nullptr, pending) << pages->tabText(page).toStdString();
         if (!note)
             continue;
