@@ -193,9 +193,7 @@ private:
 // Joins neighbouring points by cubic Bézier segments whose control points
 // lie at the horizontal middle, at the height of the first and of the
 // second point, drawn with a pen of the given width. The segments are
-// flattened here, and the line is laid down as one-pixel polylines shifted
-// across the pen's width: the stroker of a wide pen spends its time on the
-// joins of thousands of short segments.
+// flattened here (no more pieces than the segment has pixel columns).
 void drawSmoothCurve(QPainter &painter, const std::vector<QPoint> &points, const QColor &colour,
                      int width, bool devicePixels) {
     std::vector<QPoint> line;
@@ -227,22 +225,16 @@ void drawSmoothCurve(QPainter &painter, const std::vector<QPoint> &points, const
         painter.drawPolyline(line.data(), static_cast<int>(line.size()));
         return;
     }
-    QPen pen(colour, 0);
-    pen.setCosmetic(true);
-    painter.setPen(pen);
+    // Stroked in short runs with plain joins: one stroke of thousands of
+    // segments with round joins makes the stroker crawl.
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.setBrush(Qt::NoBrush);
-    const int n = static_cast<int>(line.size());
-    // Shifts along both axes cover the width whatever the line's direction.
-    const int from = -(width - 1) / 2;
-    const int to = width / 2;
-    for (int d = from; d <= to; ++d) {
-        painter.translate(d, 0);
-        painter.drawPolyline(line.data(), n);
-        painter.translate(-d, d);
-        if (d != 0)
-            painter.drawPolyline(line.data(), n);
-        painter.translate(0, -d);
-    }
+    constexpr int Run = 256;
+    const int count = static_cast<int>(line.size());
+    if (count == 1)
+        painter.drawPoint(line.front());
+    for (int start = 0; start < count - 1; start += Run)
+        painter.drawPolyline(line.data() + start, std::min(Run + 1, count - start));
 }
 
 } // namespace

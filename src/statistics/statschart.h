@@ -87,9 +87,8 @@ struct ChartOptions {
     std::vector<StatsRow> Rows; // from StatsChecklist; checked and enabled rows are drawn
     QFont Font;                 // labels
     QFont AxisFont;             // dates of the time axis
-    // Curves are laid down in one-pixel lines of the device (fast, for
-    // images); off, they are stroked with pens that follow the painter's
-    // scale (for printing).
+    // Curves are stroked in short runs with plain joins (fast, for the
+    // image); off, in one line with round joins (for printing).
     bool DevicePixelCurves = true;
     // Text whose width (plus 20 pixels) spaces the date labels.
     QString DateSample = QStringLiteral("31.12.2003");
