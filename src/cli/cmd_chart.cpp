@@ -7,8 +7,8 @@
 // --values the kinds ticked in the document are drawn; the first named kind
 // (else slot 0) gets the target band.
 #include "app/installation.h"
-#include "app/processvalues.h"
 #include "cli/command.h"
+#include "cli/consolesupport.h"
 #include "common/daynumber.h"
 #include "common/userdialogs.h"
 #include "document/tank.h"
@@ -16,11 +16,9 @@
 #include "settings/appsettings.h"
 #include "settings/settings.h"
 #include "statistics/statschart.h"
-#include "stock/stocktransfer.h"
 #include "storage/carefulsave.h"
 
 #include <QDate>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIODevice>
 #include <QPainter>
@@ -39,24 +37,6 @@ int usage(QTextStream &err) {
     err << Usage;
     return 2;
 }
-
-// Messages go to standard error; questions get their escape answer.
-class ChartDialogs final : public UserDialogs {
-public:
-    explicit ChartDialogs(QTextStream &err) : m_err(err) { setUserDialogs(this); }
-    ~ChartDialogs() override { setUserDialogs(nullptr); }
-    ChartDialogs(const ChartDialogs &) = delete;
-    ChartDialogs &operator=(const ChartDialogs &) = delete;
-    void inform(const QString &text) override { m_err << text << '\n'; }
-    void warn(const QString &text) override { m_err << text << '\n'; }
-    Answer ask(const Question &question) override {
-        m_err << question.text << '\n';
-        return question.escapeAnswer();
-    }
-
-private:
-    QTextStream &m_err;
-};
 
 std::optional<QDate> isoDate(const QString &text) {
     const QDate date = QDate::fromString(text, Qt::ISODate);
@@ -130,25 +110,14 @@ int chart(const QStringList &args, QTextStream &out, QTextStream &err) {
     const std::optional<Arguments> a = parse(args);
     if (!a)
         return usage(err);
-    ChartDialogs dialogs(err);
-    installation::setupPaths();
+    ConsoleDialogs dialogs(err);
+    loadInstallationSettings();
     // Dates and numbers as the program writes them, whatever the console's
     // locale (a missing Qt translation changes nothing here).
     static_cast<void>(installation::applyInterfaceLanguage(QLocale::system()));
-    const QString settingsFile = processValues().SettingsFileName;
-    if (QFileInfo::exists(settingsFile))
-        static_cast<void>(AppSettings().LoadFromFile(settingsFile)); // reported
-    if (!QFileInfo(a->tank).isFile()) {
-        err << QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(a->tank) << '\n';
-        return 1;
-    }
     TTank tank;
-    if (tank.LoadFromFile(a->tank) != LoadResult::Loaded)
-        return 1; // reported
-    if (tank.Converted) {
-        err << Version3AquariumText() << '\n';
+    if (!loadTank(tank, a->tank, err))
         return 1;
-    }
     const TSettings &settings = tank.Settings();
 
     ChartOptions options;

@@ -5,9 +5,8 @@
 // Values are read and written in the display units of the document's
 // settings with "." as the decimal sign; the new event is added by the same
 // operation as in the tank window and saved with the aquarium save.
-#include "app/installation.h"
-#include "app/processvalues.h"
 #include "cli/command.h"
+#include "cli/consolesupport.h"
 #include "common/daynumber.h"
 #include "common/userdialogs.h"
 #include "document/tank.h"
@@ -15,10 +14,8 @@
 #include "operations/eventoperations.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
-#include "stock/stocktransfer.h"
 
 #include <QDate>
-#include <QFileInfo>
 #include <QTime>
 #include <optional>
 
@@ -31,42 +28,6 @@ const char EventsUsage[] =
 const char AddEventUsage[] =
     "usage: korvane4-cli add-event TANK.kvn --date YYYY-MM-DD [--time HH:MM] --name TEXT "
     "[--value NAME=NUMBER ...] [--water LITRES]\n";
-
-// Messages go to standard error; questions get their escape answer.
-class CliDialogs final : public UserDialogs {
-public:
-    explicit CliDialogs(QTextStream &err) : m_err(err) { setUserDialogs(this); }
-    ~CliDialogs() override { setUserDialogs(nullptr); }
-    CliDialogs(const CliDialogs &) = delete;
-    CliDialogs &operator=(const CliDialogs &) = delete;
-    void inform(const QString &text) override { m_err << text << '\n'; }
-    void warn(const QString &text) override { m_err << text << '\n'; }
-    Answer ask(const Question &question) override {
-        m_err << question.text << '\n';
-        return question.escapeAnswer();
-    }
-
-private:
-    QTextStream &m_err;
-};
-
-bool loadTank(TTank &tank, const QString &file, QTextStream &err) {
-    installation::setupPaths();
-    const QString settingsFile = processValues().SettingsFileName;
-    if (QFileInfo::exists(settingsFile))
-        static_cast<void>(AppSettings().LoadFromFile(settingsFile)); // reported
-    if (!QFileInfo(file).isFile()) {
-        err << QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(file) << '\n';
-        return false;
-    }
-    if (tank.LoadFromFile(file) != LoadResult::Loaded)
-        return false; // reported
-    if (tank.Converted) {
-        err << Version3AquariumText() << '\n';
-        return false;
-    }
-    return true;
-}
 
 std::optional<QDate> isoDate(const QString &text) {
     const QDate date = QDate::fromString(text, Qt::ISODate);
@@ -139,7 +100,8 @@ int listEvents(const QStringList &args, QTextStream &out, QTextStream &err) {
         else
             return err << EventsUsage, 2;
     }
-    CliDialogs dialogs(err);
+    ConsoleDialogs dialogs(err);
+    loadInstallationSettings();
     TTank tank;
     if (!loadTank(tank, args.first(), err))
         return 1;
@@ -203,7 +165,8 @@ int addEvent(const QStringList &args, QTextStream &out, QTextStream &err) {
     if (!date || !name)
         return err << AddEventUsage, 2;
 
-    CliDialogs dialogs(err);
+    ConsoleDialogs dialogs(err);
+    loadInstallationSettings();
     const QString file = args.first();
     TTank tank;
     if (!loadTank(tank, file, err))

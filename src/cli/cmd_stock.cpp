@@ -8,9 +8,8 @@
 //   stock move FROM.kvn TO.kvn NAME
 // Every change is built by the same rules and applied by the same operation
 // as in the tank window, and saved with the aquarium save.
-#include "app/installation.h"
-#include "app/processvalues.h"
 #include "cli/command.h"
+#include "cli/consolesupport.h"
 #include "common/daynumber.h"
 #include "common/textcase.h"
 #include "common/userdialogs.h"
@@ -48,59 +47,6 @@ const char Usage[] =
 int usage(QTextStream &err) {
     err << Usage;
     return 2;
-}
-
-// Messages go to standard error; the water value question is answered
-// "Ja" (the species is wanted), every other question with its escape answer.
-class CliDialogs final : public UserDialogs {
-public:
-    explicit CliDialogs(QTextStream &err) : m_err(err) {}
-    void inform(const QString &text) override { m_err << text << '\n'; }
-    void warn(const QString &text) override { m_err << text << '\n'; }
-    Answer ask(const Question &question) override {
-        m_err << question.text << '\n';
-        return question.escapeAnswer();
-    }
-    Answer askWaterValues(const WaterValuesQuestion &question) override {
-        m_err << question.plainText() << '\n' << question.yesText << '\n';
-        return Answer::Yes;
-    }
-
-private:
-    QTextStream &m_err;
-};
-
-// Installs the dialogs for the lifetime of a command.
-class DialogScope {
-public:
-    explicit DialogScope(QTextStream &err) : m_dialogs(err) { setUserDialogs(&m_dialogs); }
-    ~DialogScope() { setUserDialogs(nullptr); }
-    DialogScope(const DialogScope &) = delete;
-    DialogScope &operator=(const DialogScope &) = delete;
-
-private:
-    CliDialogs m_dialogs;
-};
-
-void loadInstallationSettings() {
-    installation::setupPaths();
-    const QString settingsFile = processValues().SettingsFileName;
-    if (QFileInfo::exists(settingsFile))
-        static_cast<void>(AppSettings().LoadFromFile(settingsFile)); // reported
-}
-
-bool loadTank(TTank &tank, const QString &file, QTextStream &err) {
-    if (!QFileInfo(file).isFile()) {
-        err << QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(file) << '\n';
-        return false;
-    }
-    if (tank.LoadFromFile(file) != LoadResult::Loaded)
-        return false; // reported
-    if (tank.Converted) {
-        err << Version3AquariumText() << '\n';
-        return false;
-    }
-    return true;
 }
 
 bool saveTank(TTank &tank, const QString &file) {
@@ -494,7 +440,7 @@ int move(const QStringList &args, QTextStream &out, QTextStream &err) {
 int run(const QStringList &args, QTextStream &out, QTextStream &err) {
     if (args.isEmpty())
         return usage(err);
-    DialogScope dialogs(err);
+    ConsoleDialogs dialogs(err, ConsoleDialogs::WaterCheck::Accept);
     const QString &sub = args.first();
     const QStringList rest = args.mid(1);
     if (sub == QLatin1String("list"))
