@@ -1,12 +1,16 @@
 // Drawing the water value chart of a large aquarium: twenty years of daily
 // events (7,300), four curves (pH, temperature, KH, GH), the weekly water
-// changes shown as symbols, at the default zoom and at the smallest one.
+// changes shown as symbols, at the default zoom and at the smallest one:
+// the whole chart image, and what the statistics page does to show it (lay
+// out, axis strip and hit targets, then only the part in its 800 x 500
+// scroll box, scrolled to the latest days).
 #include "document/tank.h"
 #include "settings/settings.h"
 #include "statistics/statschart.h"
 #include "support/twentyyears.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -73,6 +77,26 @@ void BM_DrawChart(benchmark::State &state) {
 }
 
 BENCHMARK(BM_DrawChart)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+void BM_ShowChart(benchmark::State &state) {
+    Fixture &f = fixture();
+    const ChartOptions options = f.options(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const StatsChart chart = PrepareStatsChart(f.tank, options);
+        const ChartGeometry &g = chart.Geometry;
+        const QRect visible(std::max(0, g.Width - options.Box.width()), 0,
+                            std::min(g.Width, options.Box.width()), g.Height);
+        const QImage part = DrawStatsChartPart(f.tank, options, chart, visible);
+        benchmark::DoNotOptimize(part.constBits());
+        if (chart.TooLarge || chart.Curves.size() != 4 || chart.Targets.size() < 1000 ||
+            part.size() != visible.size())
+            state.SkipWithError("unexpected chart");
+        state.counters["width"] = g.Width;
+        state.counters["shown"] = part.width();
+    }
+}
+
+BENCHMARK(BM_ShowChart)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 } // namespace
 

@@ -152,7 +152,7 @@ int chart(const QStringList &args, QTextStream &out, QTextStream &err) {
     options.Box = QSize(a->size.width(), a->size.height() + 20);
     const int axisWidth = AxisStripWidth(LayoutStatsChart(tank, options), options);
     options.Box.setWidth(std::max(1, a->size.width() - axisWidth));
-    const StatsChart chart = DrawStatsChart(tank, options);
+    const StatsChart chart = PrepareStatsChart(tank, options);
     if (chart.TooLarge) {
         err << ChartTooLargeMessage() << '\n';
         return 1;
@@ -164,9 +164,13 @@ int chart(const QStringList &args, QTextStream &out, QTextStream &err) {
         QPainter painter(&picture);
         if (!chart.Axis.isNull())
             painter.drawImage(0, 0, chart.Axis);
-        if (!chart.Chart.isNull())
-            painter.drawImage(axisWidth, 0, chart.Chart,
-                              std::max(0, chart.Chart.width() - (a->size.width() - axisWidth)), 0);
+        // Only the latest days fit: only they are drawn.
+        const ChartGeometry &g = chart.Geometry;
+        const int shown = std::min(g.Width, a->size.width() - axisWidth);
+        if (g.Days > 0 && shown > 0)
+            painter.drawImage(axisWidth, 0,
+                              DrawStatsChartPart(tank, options, chart,
+                                                 QRect(g.Width - shown, 0, shown, g.Height)));
     }
     const WriteOutcome outcome = WriteFileCarefully(a->out, [&picture](QIODevice &device) {
         if (!picture.save(&device, "PNG"))

@@ -195,7 +195,7 @@ private:
 // second point, drawn with a pen of the given width. The segments are
 // flattened here (no more pieces than the segment has pixel columns).
 void drawSmoothCurve(QPainter &painter, const std::vector<QPoint> &points, const QColor &colour,
-                     int width, bool devicePixels) {
+                     int width, bool devicePixels, const QRect &visible) {
     std::vector<QPoint> line;
     line.reserve(points.size() * 4);
     line.push_back(points.front());
@@ -233,8 +233,24 @@ void drawSmoothCurve(QPainter &painter, const std::vector<QPoint> &points, const
     const int count = static_cast<int>(line.size());
     if (count == 1)
         painter.drawPoint(line.front());
-    for (int start = 0; start < count - 1; start += Run)
-        painter.drawPolyline(line.data() + start, std::min(Run + 1, count - start));
+    // The runs are the same whatever is visible, so a part looks like the
+    // same part of the whole chart.
+    for (int start = 0; start < count - 1; start += Run) {
+        const int length = std::min(Run + 1, count - start);
+        if (!visible.isNull()) {
+            const auto [left, right] =
+                std::minmax_element(line.data() + start, line.data() + start + length,
+                                    [](const QPoint &a, const QPoint &b) { return a.x() < b.x(); });
+            const auto [top, bottom] =
+                std::minmax_element(line.data() + start, line.data() + start + length,
+                                    [](const QPoint &a, const QPoint &b) { return a.y() < b.y(); });
+            const QRect bounds = QRect(QPoint(left->x(), top->y()), QPoint(right->x(), bottom->y()))
+                                     .adjusted(-width, -width, width, width);
+            if (!bounds.intersects(visible))
+                continue;
+        }
+        painter.drawPolyline(line.data() + start, length);
+    }
 }
 
 } // namespace
@@ -399,7 +415,7 @@ int AxisStripWidth(const StatsChart &chart, const ChartOptions &options) {
 // Painting
 
 void PaintChartArea(QPainter &painter, const TTank &tank, const ChartOptions &options,
-                    StatsChart &chart) {
+                    StatsChart &chart, const QRect &visible) {
     const ChartGeometry &g = chart.Geometry;
     chart.Targets.clear();
     if (g.Days <= 0)
@@ -409,6 +425,12 @@ void PaintChartArea(QPainter &painter, const TTank &tank, const ChartOptions &op
     painter.setFont(options.Font);
     const QFontMetrics metrics(options.Font);
     const int plotRight = g.Width - RightMargin;
+    // Whether something spanning the columns from left to right can show.
+    const auto shows = [&visible](int left, int right) {
+        return visible.isNull() || (right >= visible.left() && left <= visible.right());
+    };
+    // Room for a date label on either side of its tick.
+    constexpr int LabelRoom = 200;
 
     // Target band and the silver lines of the highlighted slot.
     if (chart.HasBand) {
@@ -452,6 +474,8 @@ void PaintChartArea(QPainter &painter, const TTank &tank, const ChartOptions &op
                (axisMetrics.horizontalAdvance(options.DateSample) + 20.0) / dayWidth)));
     for (int n = g.Days; n >= 0; --n) {
         const int x = g.xOf(g.End - n);
+        if (!shows(x - LabelRoom, x + LabelRoom))
+            continue;
         if (n % spacing != 0) {
             painter.setPen(Qt::black);
             painter.drawLine(x, g.Bottom, x, g.AxisLine);
@@ -482,12 +506,14 @@ void PaintChartArea(QPainter &painter, const TTank &tank, const ChartOptions &op
                     continue;
                 const int x = g.xOf(moment(*event)) - 7;
                 const int y = g.Top + 15 * i;
-                painter.fillRect(QRect(x, y, 18, 18), Qt::white);
-                painter.setPen(Qt::gray);
-                painter.drawRect(QRect(x, y, 17, 17));
-                const QImage symbol = symbols.of(item, kind);
-                if (!symbol.isNull())
-                    painter.drawImage(QPoint(x + 2, y + 2), symbol);
+                if (shows(x, x + 18)) {
+                    painter.fillRect(QRect(x, y, 18, 18), Qt::white);
+                    painter.setPen(Qt::gray);
+                    painter.drawRect(QRect(x, y, 17, 17));
+                    const QImage symbol = symbols.of(item, kind);
+                    if (!symbol.isNull())
+                        painter.drawImage(QPoint(x + 2, y + 2), symbol);
+                }
                 chart.Targets.push_back(
                     {QPoint(x, y), hintText(tank, *event, item, kind), event, i});
             }
@@ -508,6 +534,8 @@ void PaintChartArea(QPainter &painter, const TTank &tank, const ChartOptions &op
         if (options.ShowMNumbers) {
             painter.setPen(curve->Color);
             for (std::size_t i = 0; i < points.size(); ++i) {
+                if (!shows(points[i].x() - LabelRoom, points[i].x() + LabelRoom))
+                    continue;
                 const QString text = label(curve->Values[i].second, curve->Scale);
                 painter.drawText(points[i].x() - metrics.horizontalAdvance(text) / 2,
                                  points[i].y() - 4, text);
@@ -515,7 +543,7 @@ void PaintChartArea(QPainter &painter, const TTank &tank, const ChartOptions &op
         }
         const bool highlighted = curve->Slot == options.Highlight;
         drawSmoothCurve(painter, points, curve->Color, highlighted ? 8 : 2,
-                        options.DevicePixelCurves);
+                        options.DevicePixelCurves, visible);
         painter.setPen(Qt::black);
         painter.drawText(g.Width - 45, points.back().y() + metrics.ascent() / 2,
                          curve->ShortCaption);
@@ -551,7 +579,11 @@ void PaintAxisStrip(QPainter &painter, const ChartOptions &options, const StatsC
     painter.restore();
 }
 
-StatsChart DrawStatsChart(const TTank &tank, const ChartOptions &options) {
+namespace {
+
+// Lays the chart out and draws its value axis strip; the chart image only
+// when asked for.
+StatsChart drawChart(const TTank &tank, const ChartOptions &options, bool chartImage) {
     StatsChart chart = LayoutStatsChart(tank, options);
     const ChartGeometry &g = chart.Geometry;
     if (g.Days <= 0)
@@ -562,19 +594,25 @@ StatsChart DrawStatsChart(const TTank &tank, const ChartOptions &options) {
         chart.TooLarge = true;
         return chart;
     }
-    chart.Chart = QImage(g.Width, g.Height, QImage::Format_RGB32);
+    if (chartImage)
+        chart.Chart = QImage(g.Width, g.Height, QImage::Format_RGB32);
     if (axisWidth > 0)
         chart.Axis = QImage(axisWidth, g.Height, QImage::Format_RGB32);
-    if (chart.Chart.isNull() || (axisWidth > 0 && chart.Axis.isNull())) {
+    if ((chartImage && chart.Chart.isNull()) || (axisWidth > 0 && chart.Axis.isNull())) {
         chart.Chart = QImage();
         chart.Axis = QImage();
         chart.TooLarge = true;
         return chart;
     }
-    chart.Chart.fill(Qt::white);
-    {
+    if (chartImage) {
+        chart.Chart.fill(Qt::white);
         QPainter painter(&chart.Chart);
         PaintChartArea(painter, tank, options, chart);
+    } else {
+        // Only the hit targets: a part far off the chart shows nothing.
+        QImage none(1, 1, QImage::Format_RGB32);
+        QPainter painter(&none);
+        PaintChartArea(painter, tank, options, chart, QRect(-1000000, -1000000, 1, 1));
     }
     if (!chart.Axis.isNull()) {
         chart.Axis.fill(Qt::white);
@@ -582,6 +620,30 @@ StatsChart DrawStatsChart(const TTank &tank, const ChartOptions &options) {
         PaintAxisStrip(painter, options, chart);
     }
     return chart;
+}
+
+} // namespace
+
+StatsChart DrawStatsChart(const TTank &tank, const ChartOptions &options) {
+    return drawChart(tank, options, true);
+}
+
+StatsChart PrepareStatsChart(const TTank &tank, const ChartOptions &options) {
+    return drawChart(tank, options, false);
+}
+
+QImage DrawStatsChartPart(const TTank &tank, const ChartOptions &options, const StatsChart &chart,
+                          const QRect &part) {
+    QImage image(part.size(), QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::white);
+    StatsChart drawn = chart;
+    QPainter painter(&image);
+    painter.setClipRect(QRect(QPoint(0, 0), part.size()));
+    painter.translate(-part.topLeft());
+    PaintChartArea(painter, tank, options, drawn, part);
+    return image;
 }
 
 } // namespace korvane

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <vector>
@@ -149,15 +150,25 @@ StatsChart LayoutStatsChart(const TTank &tank, const ChartOptions &options);
 // images.
 StatsChart DrawStatsChart(const TTank &tank, const ChartOptions &options);
 
+// As DrawStatsChart, but without the chart image (the axis strip and the
+// hit targets are there): the chart is drawn part by part as it is shown.
+StatsChart PrepareStatsChart(const TTank &tank, const ChartOptions &options);
+
+// Draws the part of a laid-out chart (in chart pixels) into an image of the
+// part's size; it looks like the same part of the whole chart image.
+QImage DrawStatsChartPart(const TTank &tank, const ChartOptions &options, const StatsChart &chart,
+                          const QRect &part);
+
 // Width of the value axis strip of a laid-out chart: per curve 5 pixels,
 // its widest text and its 10-pixel ticks, plus room for the last axis line.
 int AxisStripWidth(const StatsChart &chart, const ChartOptions &options);
 
 // Paints a laid-out chart with the painter's origin at its top left corner
-// and records the hit targets of the symbols it draws. Used for the image
-// and for printing.
+// and records the hit targets of all its symbols. Used for the image and
+// for printing. With a visible rect (in chart pixels), what lies wholly
+// outside it is left out.
 void PaintChartArea(QPainter &painter, const TTank &tank, const ChartOptions &options,
-                    StatsChart &chart);
+                    StatsChart &chart, const QRect &visible = QRect());
 // Paints the value axis strip (one axis per curve) with the painter's
 // origin at its top left corner.
 void PaintAxisStrip(QPainter &painter, const ChartOptions &options, const StatsChart &chart);

@@ -4,6 +4,7 @@
 #include "statistics/statstesting.h"
 
 #include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace korvane::test {
@@ -190,6 +191,39 @@ TEST_F(StatsTest, TooLargeChartIsRefusedWithoutAllocating) {
     const StatsChart small = draw(800, 600);
     EXPECT_FALSE(small.TooLarge);
     EXPECT_EQ(small.Chart.width(), 7301 + 50);
+}
+
+TEST_F(StatsTest, APartLooksLikeTheSameRegionOfTheWholeChart) {
+    // Three months of bumpy values (long curves, stroked in several runs),
+    // a weekly water change and the values written at the curves.
+    for (int day = 0; day < 90; ++day) {
+        TEventItem &event = addEvent(Day0 + day, 0.25 + (day % 3) * 0.2,
+                                     {{0, 6.8 + 0.4 * std::sin(day * 0.7)}, {2, 4 + day % 5}});
+        if (day % 7 == 0)
+            event.UserEvents.Add().ApplyKind(*tank.BackupSettings.ESettings, EventWaterChange);
+    }
+    tank.WaterValues[0] = {6.9L, 7.5L, 0};
+    options.ShowEvents = true;
+    options.ShowMNumbers = true;
+    const StatsChart whole = draw(600, 300);
+    ASSERT_FALSE(whole.Chart.isNull());
+    const StatsChart prepared = PrepareStatsChart(tank, options);
+    EXPECT_TRUE(prepared.Chart.isNull());
+    EXPECT_EQ(prepared.Axis, whole.Axis);
+    ASSERT_EQ(prepared.Targets.size(), whole.Targets.size());
+    for (std::size_t i = 0; i < whole.Targets.size(); ++i) {
+        EXPECT_EQ(prepared.Targets[i].Pos, whole.Targets[i].Pos) << i;
+        EXPECT_EQ(prepared.Targets[i].Hint, whole.Targets[i].Hint) << i;
+    }
+
+    const int w = whole.Chart.width();
+    const int h = whole.Chart.height();
+    for (const QRect part : {QRect(0, 0, 200, h), QRect(333, 17, 250, 150),
+                             QRect(w - 400, 0, 400, h), QRect(w - 13, h - 40, 13, 40)}) {
+        const QImage drawn = DrawStatsChartPart(tank, options, prepared, part);
+        ASSERT_EQ(drawn.size(), part.size());
+        EXPECT_EQ(drawn, whole.Chart.copy(part)) << part.x() << "," << part.y();
+    }
 }
 
 // --- symbols -----------------------------------------------------------------

@@ -61,11 +61,13 @@ TChartView::TChartView(QWidget *parent) : QWidget(parent) {
     connect(m_hintTimer, &QTimer::timeout, this, &TChartView::refreshHint);
 }
 
-void TChartView::setChart(const QImage &image, std::vector<ChartHitTarget> targets) {
-    m_image = image;
+void TChartView::setChart(QSize size, PartDrawer draw, std::vector<ChartHitTarget> targets) {
+    const bool none = size.isEmpty();
+    m_size = none ? QSize(0, 0) : size;
+    m_draw = none ? PartDrawer() : std::move(draw);
     m_targets = std::move(targets);
-    resize(m_image.size());
-    setFixedSize(m_image.isNull() ? QSize(0, 0) : m_image.size());
+    resize(m_size);
+    setFixedSize(m_size);
     update();
 }
 
@@ -77,10 +79,10 @@ QString TChartView::hintAt(QPoint point) const {
 void TChartView::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    if (!m_image.isNull()) {
-        const QRect area = event->rect();
-        painter.drawImage(area.topLeft(), m_image, area);
-    }
+    // Only what the scroll box shows is drawn.
+    const QRect area = event->rect() & rect();
+    if (m_draw && !area.isEmpty())
+        painter.drawImage(area.topLeft(), m_draw(area));
 }
 
 void TChartView::mouseMoveEvent(QMouseEvent *event) {
@@ -357,11 +359,18 @@ ChartOptions TStatsPage::chartOptions(int highlight) const {
 void TStatsPage::DrawStatsChart(int highlight) {
     m_stale = false;
     userDialogs().beginBusy();
-    m_drawn = korvane::DrawStatsChart(m_form.tank(), chartOptions(highlight));
+    m_drawnOptions = chartOptions(highlight);
+    m_drawn = PrepareStatsChart(m_form.tank(), m_drawnOptions);
     userDialogs().endBusy();
     if (m_drawn.TooLarge)
         userDialogs().warn(ChartTooLargeMessage());
-    m_chart->setChart(m_drawn.Chart, m_drawn.Targets);
+    const ChartGeometry &g = m_drawn.Geometry;
+    m_chart->setChart(
+        m_drawn.TooLarge ? QSize() : QSize(g.Width, g.Height),
+        [this](const QRect &part) {
+            return DrawStatsChartPart(m_form.tank(), m_drawnOptions, m_drawn, part);
+        },
+        m_drawn.Targets);
     m_axis->setPixmap(m_drawn.Axis.isNull() ? QPixmap() : QPixmap::fromImage(m_drawn.Axis));
     m_axis->setFixedWidth(m_drawn.Axis.isNull() ? 0 : m_drawn.Axis.width());
     // The latest days are in view.

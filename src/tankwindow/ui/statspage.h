@@ -38,8 +38,12 @@ class TChartView : public QWidget {
 public:
     explicit TChartView(QWidget *parent = nullptr);
 
-    void setChart(const QImage &image, std::vector<ChartHitTarget> targets);
-    const QImage &image() const { return m_image; }
+    // Draws a part of the chart (in chart pixels) into an image of its size.
+    using PartDrawer = std::function<QImage(const QRect &part)>;
+    // The chart of the size is drawn part by part as it shows; an empty size
+    // shows none.
+    void setChart(QSize size, PartDrawer draw, std::vector<ChartHitTarget> targets);
+    bool hasChart() const { return static_cast<bool>(m_draw); }
     const std::vector<ChartHitTarget> &targets() const { return m_targets; }
     // The hint for a point of the chart: the text of the symbol under it
     // (with how to jump there), empty elsewhere.
@@ -49,7 +53,7 @@ public:
     // The scroll area whose bar the wheel moves.
     void setScrollArea(QScrollArea *area) { m_area = area; }
 
-    QSize sizeHint() const override { return m_image.size(); }
+    QSize sizeHint() const override { return m_size; }
 
 signals:
     void eventChosen(const korvane::TEventItem *event);
@@ -65,7 +69,8 @@ protected:
 private:
     void refreshHint();
 
-    QImage m_image;
+    QSize m_size{0, 0};
+    PartDrawer m_draw;
     std::vector<ChartHitTarget> m_targets;
     QScrollArea *m_area = nullptr;
     QTimer *m_hintTimer = nullptr;
@@ -153,6 +158,7 @@ private:
 
     std::vector<StatsRow> m_rows;
     StatsChart m_drawn;
+    ChartOptions m_drawnOptions;
     int m_zoomPos = 10; // as stored; the slider applies on "Update"
     std::array<bool, MeasurementSlotCount> m_checklist{};
     bool m_filling = false;

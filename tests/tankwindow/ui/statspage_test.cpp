@@ -88,8 +88,8 @@ TEST_F(StatsPageTest, ListAndChartFollowTheDocument) {
     EXPECT_EQ(page().startEdit()->displayFormat(), QStringLiteral("dd.MM.yyyy"));
 
     const StatsChart &chart = page().chart();
-    ASSERT_FALSE(chart.Chart.isNull());
-    EXPECT_EQ(page().chartView()->size(), chart.Chart.size());
+    ASSERT_TRUE(page().chartView()->hasChart());
+    EXPECT_EQ(page().chartView()->size(), QSize(chart.Geometry.Width, chart.Geometry.Height));
     EXPECT_EQ(chart.Curves.size(), 3u); // pH, KH and the computed CO2
     ASSERT_EQ(chart.Targets.size(), 1u);
     // The latest days are in view.
@@ -144,7 +144,8 @@ TEST_F(StatsPageTest, TooLargeChartIsRefusedWithTheMessage) {
     EXPECT_EQ(dialogs.shown().last().text,
               QStringLiteral("Nicht genug Speicher für diesen Vorgang, bitte wählen Sie einen "
                              "kleineren Zoom-Wert aus."));
-    EXPECT_TRUE(page().chartView()->image().isNull());
+    EXPECT_FALSE(page().chartView()->hasChart());
+    EXPECT_EQ(page().chartView()->size(), QSize(0, 0));
 }
 
 TEST_F(StatsPageTest, PrintsTheChartIntoAPdf) {
