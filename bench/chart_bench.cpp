@@ -6,8 +6,8 @@
 // scroll box, scrolled to the latest days).
 #include "document/tank.h"
 #include "settings/settings.h"
-#include "statistics/statschart.h"
 #include "support/twentyyears.h"
+#include "tankwindow/statschart.h"
 
 #include <QGuiApplication>
 #include <algorithm>

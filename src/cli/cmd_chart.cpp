@@ -12,11 +12,11 @@
 #include "common/daynumber.h"
 #include "common/userdialogs.h"
 #include "document/tank.h"
-#include "events/eventrules.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
-#include "statistics/statschart.h"
 #include "storage/carefulsave.h"
+#include "tankwindow/eventrules.h"
+#include "tankwindow/statschart.h"
 
 #include <QDate>
 #include <QGuiApplication>

@@ -10,10 +10,10 @@
 #include "common/daynumber.h"
 #include "common/userdialogs.h"
 #include "document/tank.h"
-#include "events/eventrules.h"
 #include "operations/eventoperations.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
+#include "tankwindow/eventrules.h"
 
 #include <QDate>
 #include <QTime>

@@ -2,7 +2,7 @@
 
 #include "common/coretext.h"
 #include "document/tank.h"
-#include "events/eventrules.h"
+#include "tankwindow/eventrules.h"
 
 namespace korvane {
 

@@ -4,10 +4,10 @@
 #include "common/coretext.h"
 #include "common/numbertext.h"
 #include "document/tank.h"
-#include "events/eventrules.h"
 #include "settings/eventsymbols.h"
 #include "settings/measurementkind.h"
 #include "settings/settings.h"
+#include "tankwindow/eventrules.h"
 #include "tankwindow/imagerequest.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "events/eventrules.h"
 #include "operations/eventoperations.h"
 #include "stock/stocktesting.h"
 #include "storage/bexbinarystreamdata.h"
+#include "tankwindow/eventrules.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>

@@ -12,9 +12,9 @@
 #include "settings/settings.h"
 #include "species/encyclopedia.h"
 #include "species/ui/dbcommands.h"
-#include "statistics/ui/targetwaterdialog.h"
 #include "tankwindow/ui/dialogrunner.h"
 #include "tankwindow/ui/tankform.h"
+#include "tankwindow/ui/targetwaterdialog.h"
 
 #include <QAction>
 #include <QApplication>

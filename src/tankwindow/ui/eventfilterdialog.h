@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/eventrules.h"
+#include "tankwindow/eventrules.h"
 
 #include <QDialog>
 

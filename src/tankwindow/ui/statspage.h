@@ -1,7 +1,7 @@
 #pragma once
 
 #include "operations/documentoperations.h"
-#include "statistics/statschart.h"
+#include "tankwindow/statschart.h"
 
 #include <QImage>
 #include <QPoint>

@@ -2,7 +2,7 @@
 #include "common/daynumber.h"
 #include "costs/ui/costitemeditform.h"
 #include "document/tank.h"
-#include "events/eventrules.h"
+#include "tankwindow/eventrules.h"
 #include "tankwindow/ui/eventdialog.h"
 #include "tankwindow/ui/eventfilterdialog.h"
 #include "tankwindow/ui/eventspage.h"

@@ -1,7 +1,7 @@
 #include "document/tank.h"
 #include "settings/appsettings.h"
-#include "statistics/ui/targetwaterdialog.h"
 #include "support/fakeuserdialogs.h"
+#include "tankwindow/ui/targetwaterdialog.h"
 
 #include <QLocale>
 #include <QTableWidget>

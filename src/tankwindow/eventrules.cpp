@@ -1,4 +1,4 @@
-#include "events/eventrules.h"
+#include "tankwindow/eventrules.h"
 
 #include "common/daynumber.h"
 #include "document/tank.h"

@@ -1,4 +1,4 @@
-#include "statistics/chartscale.h"
+#include "tankwindow/chartscale.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "common/daynumber.h"
 #include "document/documenttesting.h"
-#include "events/eventrules.h"
 #include "settings/measurementkind.h"
+#include "tankwindow/eventrules.h"
 
 #include <QDate>
 #include <cmath>

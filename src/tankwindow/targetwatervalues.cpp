@@ -1,4 +1,4 @@
-#include "statistics/targetwatervalues.h"
+#include "tankwindow/targetwatervalues.h"
 
 #include "common/coretext.h"
 #include "common/numbertext.h"

@@ -3,8 +3,8 @@
 #include "document/tank.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
-#include "statistics/statschart.h"
 #include "support/fakeuserdialogs.h"
+#include "tankwindow/statschart.h"
 
 #include <QDate>
 #include <QFont>

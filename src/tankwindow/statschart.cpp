@@ -1,4 +1,4 @@
-#include "statistics/statschart.h"
+#include "tankwindow/statschart.h"
 
 #include "common/coretext.h"
 #include "common/daynumber.h"
@@ -6,10 +6,10 @@
 #include "common/numbertext.h"
 #include "common/rounding.h"
 #include "document/tank.h"
-#include "events/eventrules.h"
 #include "settings/eventsymbols.h"
 #include "settings/measurementkind.h"
 #include "settings/settings.h"
+#include "tankwindow/eventrules.h"
 
 #include <QFontMetrics>
 #include <QPainter>

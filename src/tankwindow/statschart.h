@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statistics/chartscale.h"
+#include "tankwindow/chartscale.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "settings/eventsymbols.h"
-#include "statistics/chartscale.h"
-#include "statistics/statschart.h"
-#include "statistics/statstesting.h"
+#include "tankwindow/chartscale.h"
+#include "tankwindow/statschart.h"
+#include "tankwindow/statstesting.h"
 
 #include <QPainter>
 #include <cmath>

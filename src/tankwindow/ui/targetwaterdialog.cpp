@@ -1,6 +1,6 @@
-#include "statistics/ui/targetwaterdialog.h"
+#include "tankwindow/ui/targetwaterdialog.h"
 
-#include "statistics/targetwatervalues.h"
+#include "tankwindow/targetwatervalues.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

@@ -1,5 +1,5 @@
-#include "statistics/statstesting.h"
-#include "statistics/targetwatervalues.h"
+#include "tankwindow/statstesting.h"
+#include "tankwindow/targetwatervalues.h"
 
 #include <gtest/gtest.h>
 
