@@ -11,6 +11,7 @@
 #include "common/daynumber.h"
 #include "document/tank.h"
 #include "reports/export/sheetexport.h"
+#include "settings/appsettings.h"
 #include "tankwindow/tables.h"
 
 #include <QFileInfo>
@@ -80,6 +81,10 @@ int exportSheet(const QStringList &args, QTextStream &out, QTextStream &err) {
     TTank tank;
     if (!loadTank(tank, args.at(0), err))
         return 1;
+    // The system currency is the one of the language's locale, which is in
+    // effect only now.
+    AppSettings().UpdateUnitTexts();
+    tank.Settings().UpdateUnitTexts();
     const TextTable sheet = BuildExportSheet(tank, tables, todayDayNumber());
     ExportOptions options;
     options.Title = ExportBaseName(tank);

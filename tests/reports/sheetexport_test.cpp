@@ -358,7 +358,7 @@ TEST_F(SheetExportTest, SylkAndDifHoldNumbersAndTexts) {
     EXPECT_TRUE(dif.endsWith("-1,0\r\nEOD\r\n"));
 }
 
-TEST_F(SheetExportTest, LotusRecordsCarryCellsAtTheirPlaces) {
+TEST_F(SheetExportTest, WksAndWq1RecordsCarryCellsAtTheirPlaces) {
     const struct {
         ExportFormat format;
         quint16 version;

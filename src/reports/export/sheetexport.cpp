@@ -288,7 +288,7 @@ const std::vector<ExportFormatInfo> &ExportFormats() {
         {ExportFormat::Xlsx, QStringLiteral("xlsx"), CoreText::tr("Tabellenkalkulation (XLSX)")},
         {ExportFormat::Sylk, QStringLiteral("slk"), CoreText::tr("SYLK")},
         {ExportFormat::Dif, QStringLiteral("dif"), CoreText::tr("DIF")},
-        {ExportFormat::Wks, QStringLiteral("wks"), CoreText::tr("Lotus 1-2-3 (WKS)")},
+        {ExportFormat::Wks, QStringLiteral("wks"), CoreText::tr("WKS-Tabelle")},
         {ExportFormat::Wq1, QStringLiteral("wq1"), CoreText::tr("Quattro (WQ1)")},
         {ExportFormat::Sql, QStringLiteral("sql"), CoreText::tr("SQL-Befehle")},
         {ExportFormat::Xml, QStringLiteral("xml"), CoreText::tr("XML")},
@@ -390,10 +390,10 @@ WriteOutcome WriteSheet(const TextTable &sheet, ExportFormat format, const QStri
             sheetwriters::writeDif(sheet, options, device);
             break;
         case ExportFormat::Wks:
-            sheetwriters::writeLotus(sheet, options, device, 0x0404);
+            sheetwriters::writeWorksheetRecords(sheet, options, device, 0x0404);
             break;
         case ExportFormat::Wq1:
-            sheetwriters::writeLotus(sheet, options, device, 0x5120);
+            sheetwriters::writeWorksheetRecords(sheet, options, device, 0x5120);
             break;
         case ExportFormat::Sql:
             writeSql(sheet, options, device);

@@ -90,7 +90,7 @@ void writeDif(const TextTable &sheet, const ExportOptions &options, QIODevice &d
 
 namespace {
 
-void lotusRecord(QIODevice &device, quint16 type, const QByteArray &body) {
+void worksheetRecord(QIODevice &device, quint16 type, const QByteArray &body) {
     char header[4];
     qToLittleEndian<quint16>(type, header);
     qToLittleEndian<quint16>(quint16(body.size()), header + 2);
@@ -106,19 +106,19 @@ QByteArray le16(int value) {
 
 } // namespace
 
-void writeLotus(const TextTable &sheet, const ExportOptions &options, QIODevice &device,
-                int version) {
+void writeWorksheetRecords(const TextTable &sheet, const ExportOptions &options, QIODevice &device,
+                           int version) {
     // Rows and columns are signed 16-bit numbers in these files.
     if (sheet.rowCount() > 32767 || sheet.columnCount() > 255)
         tooLarge();
-    lotusRecord(device, 0x0000, le16(version));
-    lotusRecord(device, 0x0006,
-                le16(0) + le16(0) + le16(std::max(0, sheet.columnCount() - 1)) +
-                    le16(std::max(0, sheet.rowCount() - 1)));
+    worksheetRecord(device, 0x0000, le16(version));
+    worksheetRecord(device, 0x0006,
+                    le16(0) + le16(0) + le16(std::max(0, sheet.columnCount() - 1)) +
+                        le16(std::max(0, sheet.rowCount() - 1)));
     const std::vector<int> widths = columnWidths(sheet);
     for (int c = 0; c < sheet.columnCount(); ++c)
-        lotusRecord(device, 0x0008,
-                    le16(c) + QByteArray(1, char(std::min(widths[std::size_t(c)], 60) + 2)));
+        worksheetRecord(device, 0x0008,
+                        le16(c) + QByteArray(1, char(std::min(widths[std::size_t(c)], 60) + 2)));
     for (int r = 0; r < sheet.rowCount(); ++r) {
         for (int c = 0; c < sheet.columnCount(); ++c) {
             const QString &text = sheet.text(r, c);
@@ -131,7 +131,7 @@ void writeLotus(const TextTable &sheet, const ExportOptions &options, QIODevice 
                 char value[8];
                 qToLittleEndian<double>(number->Value, value);
                 body += QByteArray(value, 8);
-                lotusRecord(device, 0x000E, body);
+                worksheetRecord(device, 0x000E, body);
             } else {
                 // A label: alignment prefix, at most 239 characters, NUL.
                 QByteArray label = toWindows1252(text).left(239);
@@ -139,11 +139,11 @@ void writeLotus(const TextTable &sheet, const ExportOptions &options, QIODevice 
                 label.replace('\n', ' ');
                 QByteArray body(1, char(0xFF));
                 body += le16(c) + le16(r) + '\'' + label + '\0';
-                lotusRecord(device, 0x000F, body);
+                worksheetRecord(device, 0x000F, body);
             }
         }
     }
-    lotusRecord(device, 0x0001, {});
+    worksheetRecord(device, 0x0001, {});
 }
 
 } // namespace korvane::sheetwriters

@@ -12,9 +12,10 @@ namespace korvane::sheetwriters {
 
 void writeSylk(const TextTable &sheet, const ExportOptions &options, QIODevice &device);
 void writeDif(const TextTable &sheet, const ExportOptions &options, QIODevice &device);
-// Lotus worksheet records: version 0x0404 for WKS, 0x5120 for Quattro WQ1.
-void writeLotus(const TextTable &sheet, const ExportOptions &options, QIODevice &device,
-                int version);
+// Worksheet records of the WKS family: version 0x0404 for WKS, 0x5120 for
+// Quattro WQ1.
+void writeWorksheetRecords(const TextTable &sheet, const ExportOptions &options, QIODevice &device,
+                           int version);
 void writeSav(const TextTable &sheet, const ExportOptions &options, QIODevice &device);
 void writePdf(const TextTable &sheet, const ExportOptions &options, QIODevice &device);
 // XLSX is written by its library into a file of its own: fileName is the
