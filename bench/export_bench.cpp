@@ -2,6 +2,7 @@
 // events (7,300) with twelve measured values, 300 species with stock and 200
 // expenses. One iteration builds the sheet from the document and writes the
 // file (through the careful save) into a temporary folder.
+// BM_BuildTables builds the five tables as the table page does when shown.
 // Counters: the aquarium file's size, the sheet's rows, the XLSX file's size
 // and the peak memory of one export above the memory in use before it
 // (peak resident set, reset before the export; Linux).
@@ -110,6 +111,20 @@ void BM_ExportAllTablesXlsx(benchmark::State &state) {
 }
 
 BENCHMARK(BM_ExportAllTablesXlsx)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+// What the table page does each time it is shown: the five tables.
+void BM_BuildTables(benchmark::State &state) {
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        int rows = 0;
+        for (const TankTable table : allTables())
+            rows += BuildTankTable(f.tank, table).rowCount();
+        benchmark::DoNotOptimize(rows);
+        state.counters["rows"] = rows;
+    }
+}
+
+BENCHMARK(BM_BuildTables)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 } // namespace
 

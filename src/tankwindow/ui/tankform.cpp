@@ -265,6 +265,9 @@ void TTankform::notesEdited() {
 }
 
 void TTankform::documentChanged(int part) {
+    // The tables are shown as the document is (an undo on the table page).
+    if (currentPage() == TablePage)
+        m_tablePage->FillTables();
     // The pages of costs and appointments follow the notifier themselves.
     // The events page follows the notifier itself; an event may have booked
     // income.

@@ -1,5 +1,6 @@
 #include "app/processvalues.h"
 #include "common/daynumber.h"
+#include "operations/eventoperations.h"
 #include "tankwindow/ui/exportdialog.h"
 #include "tankwindow/ui/pagetestfixture.h"
 #include "tankwindow/ui/tablepage.h"
@@ -130,6 +131,14 @@ TEST_F(TablePageTest, TablesAreRebuiltWheneverThePageIsShown) {
     form->setCurrentPage(TTankform::TablePage);
     EXPECT_EQ(measurements->index(1, 0).data().toString(), QStringLiteral("15.12.2026"));
     EXPECT_EQ(measurements->index(1, 1).data().toString(), QStringLiteral("6,900"));
+
+    // An undone change shows at once while the page is shown.
+    const int rows = measurements->rowCount();
+    form->run(new TDeleteEventOperation(form->tank(), form->notifier(),
+                                        &form->tank().Eventdata.Items(1)));
+    EXPECT_EQ(measurements->rowCount(), rows - 1);
+    form->undoStack()->undo();
+    EXPECT_EQ(measurements->rowCount(), rows);
 }
 
 TEST_F(TablePageTest, ExportWritesTheChosenTablesIntoTheChosenFile) {
