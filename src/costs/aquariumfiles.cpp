@@ -3,22 +3,13 @@
 #include "app/processvalues.h"
 #include "common/userdialogs.h"
 #include "document/tank.h"
+#include "schedule/schedulescan.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QSet>
 
 namespace korvane {
 
 namespace {
-
-QString folderKey(const QString &folder) {
-    const QFileInfo info(folder);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
 
 // Swallows what loading a file would say while it is installed.
 class SilentDialogs final : public UserDialogs {
@@ -38,37 +29,9 @@ private:
 
 } // namespace
 
-QStringList AquariumSearchFolders(const QString &programFolder, const QStringList &paths) {
-    QStringList folders{programFolder};
-    QSet<QString> seen{folderKey(programFolder)};
-    for (const QString &path : paths) {
-        if (path.trimmed().isEmpty())
-            continue;
-        const QString key = folderKey(path);
-        if (seen.contains(key))
-            continue;
-        seen.insert(key);
-        folders.append(path);
-    }
-    return folders;
-}
-
-QStringList AquariumFiles(const QStringList &folders) {
-    QStringList files;
-    for (const QString &folder : folders) {
-        QDir dir(folder);
-        dir.setNameFilters({QStringLiteral("*.kvn")});
-        // Without QDir::CaseSensitive the mask ignores letter case.
-        dir.setFilter(QDir::Files);
-        dir.setSorting(QDir::Name);
-        for (const QFileInfo &info : dir.entryInfoList())
-            files.append(info.absoluteFilePath());
-    }
-    return files;
-}
-
 QStringList AllAquariumFiles() {
-    return AquariumFiles(AquariumSearchFolders(processValues().ProgramFolder, AppSettings().Paths));
+    return ScheduleScanFiles(
+        ScheduleSearchFolders(processValues().ProgramFolder, AppSettings().Paths));
 }
 
 void ForEachAquarium(const QStringList &files, const OpenDocumentLookup &lookup,

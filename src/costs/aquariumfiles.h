@@ -8,19 +8,9 @@ namespace korvane {
 
 class TTank;
 
-// The folders searched for "all aquariums": the program folder, then each
-// folder of the settings' search list in its order. A folder that is the
-// program folder, or one already listed, is left out (the same folder by
-// its canonical path, so a trailing separator or another spelling does not
-// count twice).
-QStringList AquariumSearchFolders(const QString &programFolder, const QStringList &paths);
-
-// The aquarium files ("*.kvn", letter case ignored) of the folders, folder
-// by folder, each folder's files by name.
-QStringList AquariumFiles(const QStringList &folders);
-
-// The aquarium files of the program folder and the program settings' search
-// list.
+// The aquarium files of "all aquariums": those of the program folder, then
+// of each folder of the program settings' search list (each folder once),
+// as the appointment scan finds them.
 QStringList AllAquariumFiles();
 
 // The document of an aquarium file open in a window, or nullptr.

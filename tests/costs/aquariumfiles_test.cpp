@@ -4,6 +4,7 @@
 #include "costs/incomeexpense.h"
 #include "costs/runningcosts.h"
 #include "costtesting.h"
+#include "schedule/schedulescan.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
 #include "support/fakeuserdialogs.h"
@@ -49,19 +50,14 @@ TEST_F(AllAquariumsTest, ProgramFolderThenSearchFoldersEachOnce) {
     home.writeFile(QStringLiteral("more/notes.txt"), "x");
     QDir().mkpath(home.path(QStringLiteral("empty")));
 
-    const QString program = processValues().ProgramFolder;
     // The program folder under another spelling, a folder listed twice.
     AppSettings().Paths = {home.path(QStringLiteral("more")), home.path(QStringLiteral("empty")),
-                           QDir::cleanPath(program), home.path(QStringLiteral("more/"))};
-    const QStringList folders = AquariumSearchFolders(program, AppSettings().Paths);
-    EXPECT_EQ(folders, QStringList({program, home.path(QStringLiteral("more")),
-                                    home.path(QStringLiteral("empty"))}));
-
+                           QDir::cleanPath(processValues().ProgramFolder),
+                           home.path(QStringLiteral("more/"))};
     const QStringList files = AllAquariumFiles();
-    const QString broken =
-        QFileInfo(home.path(QStringLiteral("more/broken.kvn"))).absoluteFilePath();
-    EXPECT_EQ(files, QStringList({QFileInfo(a).absoluteFilePath(), QFileInfo(b).absoluteFilePath(),
-                                  broken, QFileInfo(c).absoluteFilePath()}));
+    EXPECT_EQ(files, QStringList({CanonicalFileName(a), CanonicalFileName(b),
+                                  CanonicalFileName(home.path(QStringLiteral("more/broken.kvn"))),
+                                  CanonicalFileName(c)}));
 
     // B is open in a window with unsaved changes: its window's data count.
     TTank openB;
@@ -69,7 +65,7 @@ TEST_F(AllAquariumsTest, ProgramFolderThenSearchFoldersEachOnce) {
     test::addAppliance(openB.Filters, QDate(2020, 1, 1), 1000, 24);
     openB.Expensedata.Add().Amount = 1000;
     const OpenDocumentLookup lookup = [&](const QString &file) -> const TTank * {
-        return QFileInfo(file) == QFileInfo(b) ? &openB : nullptr;
+        return SameFile(file, b) ? &openB : nullptr;
     };
 
     CostPeriod year;
