@@ -52,7 +52,7 @@ TIncExpForm::TIncExpForm(IncomeExpenseRecords records, TTank *tank, QWidget *par
     layout->addWidget(buttons);
 
     Calculate();
-    resize(640, 400);
+    resize(720, 520);
 }
 
 QList<QStringList> TIncExpForm::rows() const {

@@ -82,7 +82,7 @@ TRunCostsForm::TRunCostsForm(AquariumSource source, int setUpYear, QWidget *pare
 
     fillAppliances();
     Calculate();
-    resize(820, 520);
+    resize(1000, 560);
 }
 
 QWidget *TRunCostsForm::createSummaryPage() {
@@ -226,8 +226,10 @@ void TRunCostsForm::fillAppliances() {
             m_appliances->setItem(r, c, item);
         }
     }
+    m_appliances->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     m_appliances->resizeColumnsToContents();
-    m_appliances->horizontalHeader()->setStretchLastSection(false);
+    // The description takes the room that is left.
+    m_appliances->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
 }
 
 void TRunCostsForm::printImage() {
