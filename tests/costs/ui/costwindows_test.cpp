@@ -19,7 +19,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -135,6 +138,14 @@ TEST_F(CostWindowsTest, RunningCostsOfOneAquariumForAYear) {
         EXPECT_EQ(form.costText(name), QString::fromUtf8(row.cost)) << row.row;
     }
 
+    // Water in the volume unit of the settings.
+    AppSettings().VolUnit = 1;
+    AppSettings().UpdateUnitTexts();
+    AppSettings().CurrencyText = QStringLiteral("€");
+    form.updateButton()->click();
+    EXPECT_EQ(form.amountText(QStringLiteral("Leitungswasser")), QStringLiteral("13,23 Gal"));
+    EXPECT_EQ(form.costText(QStringLiteral("Leitungswasser")), QStringLiteral("0,25 €"));
+
     // "Bereich" counts both end days; the window follows the document on
     // "Update".
     panel->choice(PeriodKind::Range)->setChecked(true);
@@ -143,7 +154,7 @@ TEST_F(CostWindowsTest, RunningCostsOfOneAquariumForAYear) {
     tank.Filters.Items(0).EPower = 20;
     form.updateButton()->click();
     EXPECT_EQ(form.amountText(QStringLiteral("Filter")), QStringLiteral("4,80 kWh"));
-    EXPECT_EQ(form.amountText(QStringLiteral("Leitungswasser")), QStringLiteral("0,00 L"));
+    EXPECT_EQ(form.amountText(QStringLiteral("Leitungswasser")), QStringLiteral("0,00 Gal"));
 
     // One row per appliance, independent of the period.
     const QTableWidget *table = form.applianceTable();
@@ -153,6 +164,31 @@ TEST_F(CostWindowsTest, RunningCostsOfOneAquariumForAYear) {
         cells << table->item(0, c)->text();
     EXPECT_EQ(cells, QStringList({"Wohnzimmer", "1", "Topf", "Außenfilter", "0,24", "0,07 €",
                                   "87,60", "26,28 €"}));
+}
+
+// "Drucken" prints a picture of the window on the printer chosen.
+TEST_F(CostWindowsTest, PrintingPutsThePictureOfTheWindowOnThePage) {
+    TTank tank;
+    fill(tank);
+    TRunCostsForm form([&](const auto &visit) { visit(tank); }, 2024);
+    const QString pdf = home.path(QStringLiteral("kosten.pdf"));
+    int asked = 0;
+    ui::setDialogRunner([&](QDialog &dialog) {
+        auto *print = qobject_cast<QPrintDialog *>(&dialog);
+        if (!print)
+            return int(QDialog::Rejected);
+        ++asked;
+        print->printer()->setOutputFormat(QPrinter::PdfFormat);
+        print->printer()->setOutputFileName(pdf);
+        return asked == 1 ? int(QDialog::Rejected) : int(QDialog::Accepted);
+    });
+    form.printButton()->click(); // cancelled: nothing printed
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    form.printButton()->click();
+    EXPECT_EQ(asked, 2);
+    const QByteArray bytes = test::fileBytes(pdf);
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_TRUE(bytes.contains("/Image")) << "no picture on the page";
 }
 
 TEST_F(CostWindowsTest, IncomeExpenseWindowListsAccountsAndFollowsThePeriod) {
