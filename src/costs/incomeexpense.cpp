@@ -80,4 +80,15 @@ QList<QStringList> IncomeExpenseDisplayRows(const IncomeExpenseReport &report,
     return rows;
 }
 
+QList<IncExpReportRow> IncomeExpensePrintRows(const QList<QStringList> &rows) {
+    QList<IncExpReportRow> result;
+    for (const QStringList &row : rows) {
+        QStringList texts = row.mid(1);
+        while (!texts.isEmpty() && texts.last().isEmpty())
+            texts.removeLast();
+        result.append({row.value(0), texts});
+    }
+    return result;
+}
+
 } // namespace korvane

@@ -2,6 +2,7 @@
 
 #include "costs/costperiod.h"
 #include "document/tankitems.h"
+#include "reports/reportcontext.h"
 
 #include <QList>
 #include <QLocale>
@@ -57,5 +58,10 @@ IncomeExpenseReport ComputeIncomeExpense(const IncomeExpenseRecords &records,
 QList<QStringList> IncomeExpenseDisplayRows(const IncomeExpenseReport &report,
                                             const QString &currency,
                                             const QLocale &locale = QLocale());
+
+// The rows as the printed report takes them: the caption and its texts,
+// without the empty ones at the end (the empty row has none, "Gewinn:" only
+// its income text).
+QList<IncExpReportRow> IncomeExpensePrintRows(const QList<QStringList> &rows);
 
 } // namespace korvane

@@ -2,8 +2,12 @@
 #include "common/moneytext.h"
 #include "costs/incomeexpense.h"
 #include "document/tank.h"
+#include "reports/reportbuilder.h"
+#include "reports/reportproject.h"
+#include "support/testenvironment.h"
 
 #include <QLocale>
+#include <QTextDocument>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -108,6 +112,36 @@ TEST_F(IncomeExpenseTest, UnwritableAmountShowsAsError) {
     EXPECT_EQ(rows.at(1), QStringList({"Technik", error, error}));
     EXPECT_EQ(rows.at(5), QStringList({"Total:", error, error}));
     EXPECT_EQ(rows.at(0), QStringList({"Fische", "0,00 €", "0,00 €"}));
+}
+
+// The printed report over all aquariums shows the period's title and the
+// rows of the window, the profit under the income.
+TEST_F(IncomeExpenseTest, PrintedReportHoldsTitleAndRows) {
+    records.income = {record(QDateTime(QDate(2025, 3, 1), QTime()), 30, 4)};
+    records.expense = {record(QDateTime(QDate(2025, 3, 2), QTime()), 12.5L, 9)};
+    CostPeriod march;
+    march.kind = PeriodKind::Month;
+    march.year = 2025;
+    march.month = 3;
+    const QList<IncExpReportRow> rows = IncomeExpensePrintRows(IncomeExpenseDisplayRows(
+        ComputeIncomeExpense(records, accounts, march), QStringLiteral("€"), german));
+    ASSERT_EQ(rows.size(), 7);
+    EXPECT_TRUE(rows.at(4).SubTexts.isEmpty());
+    EXPECT_EQ(rows.at(6).SubTexts, QStringList({"17,50 €"}));
+
+    const auto project = ReportProject::Load(
+        ReportProject::FileName(QStringLiteral(KORVANE_TEST_INSTALLATION "/"), 0));
+    ASSERT_TRUE(project.has_value());
+    TReportContext context;
+    context.IncExpTitle = IncomeExpenseTitle(march, german);
+    context.IncExpRows = &rows;
+    const auto document = BuildReport(*project, QStringLiteral("INCEXPREPORT"), context);
+    ASSERT_NE(document, nullptr);
+    const QString text = ReportPlainText(*document);
+    for (const char *expected : {"Alle Aquarien", "Einträge des Monats März", "Technik", "30,00 €",
+                                 "UNBEKANNT", "12,50 €", "Total:", "Gewinn:", "17,50 €"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << '\n'
+                                                                << text.toStdString();
 }
 
 } // namespace
