@@ -7,6 +7,7 @@
 
 class QTextDocument;
 class QPagedPaintDevice;
+class QPageLayout;
 
 namespace korvane {
 
@@ -28,6 +29,9 @@ struct TReportContext;
 //                              feeds want); blocks nest for detail feeds
 //   <!--ifrows Feed--> ... <!--end-->
 //                              kept only when the feed has a printed row
+//   <!--ifvalue Feed.Column--> ... <!--end-->
+//                              kept only when that value is not null and
+//                              its text (or picture) not empty
 std::unique_ptr<QTextDocument> BuildReport(const ReportProject &project, const QString &name,
                                            TReportContext &context);
 
@@ -36,10 +40,15 @@ std::unique_ptr<QTextDocument> BuildReport(const ReportProject &project, const Q
 enum class ReportFormat { Pdf, Html, Odt, Text, Unknown };
 ReportFormat ReportFormatOfFile(const QString &fileName);
 
+// The page a report is laid out on: A4 with 15 mm margins, landscape when
+// the layout asks for it (<meta name="orientation" content="landscape">).
+QPageLayout ReportPageLayout(const QTextDocument &document);
+
 // Paints the report page by page onto a paged device (a PDF writer or a
-// printer), with the title in the page header and "Seite n von m" in the
-// footer.
-void PaintReport(const QTextDocument &document, QPagedPaintDevice &device);
+// printer; give it ReportPageLayout first), with the title in the page
+// header and "Seite n von m" in the footer. The document is paginated for
+// the device's page (its page size changes).
+void PaintReport(QTextDocument &document, QPagedPaintDevice &device);
 
 // The report as plain text: paragraphs as lines, tables with their columns
 // aligned by padding.
@@ -50,9 +59,9 @@ enum class ReportWriteResult { Written, UnknownFormat, Failed };
 
 // Writes the report into a file whose extension names the form (.pdf,
 // .html/.htm, .odt, .txt) through the careful save: a file that cannot be
-// written is reported to the user ("Die Datei %1 konnte nicht geschrieben
-// werden: ...") and leaves the previous file as it was, with nothing
-// half-written beside it.
-[[nodiscard]] ReportWriteResult WriteReport(const QTextDocument &document, const QString &fileName);
+// written is reported to the user ("Die Datei "%1" kann nicht geschrieben
+// werden:" and the reason) and leaves the previous file as it was, with
+// nothing half-written beside it. An unknown extension is reported as well.
+[[nodiscard]] ReportWriteResult WriteReport(QTextDocument &document, const QString &fileName);
 
 } // namespace korvane

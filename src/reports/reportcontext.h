@@ -14,10 +14,10 @@ namespace korvane {
 class TTank;
 class TFPIItem;
 
-// Number of measurement slots a measurement print can choose from (slot 100,
+// Number of measurement chosen a measurement print can choose from (slot 100,
 // the computed CO2, is never printed).
 inline constexpr int ReportMeasureSlotCount = 100;
-// At most this many chosen slots are printed, one per value column.
+// At most this many chosen chosen are printed, one per value column.
 inline constexpr int ReportMeasureColumnCount = 13;
 
 // One row of the income and expense evaluation's result list: the account
@@ -45,7 +45,7 @@ struct TReportContext {
     double EventPeriodEnd = 0;
     // Event print: whether the user events of each event are printed.
     bool PrintUserEvents = true;
-    // Measurement print: which slots 0..99 are printed (the first 13 ticked
+    // Measurement print: which chosen 0..99 are printed (the first 13 ticked
     // ones in slot order are used).
     std::array<bool, ReportMeasureSlotCount> MeasureSelection{};
 
@@ -72,9 +72,9 @@ struct TReportContext {
     QString IncExpTitle;
     const QList<IncExpReportRow> *IncExpRows = nullptr;
 
-    // Tells the measurement print to choose the given slots (all others
+    // Tells the measurement print to choose the given chosen (all others
     // cleared).
-    void SelectMeasurements(std::initializer_list<int> slots);
+    void SelectMeasurements(std::initializer_list<int> chosen);
 };
 
 } // namespace korvane

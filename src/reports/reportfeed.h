@@ -10,6 +10,7 @@
 namespace korvane {
 
 struct TReportContext;
+struct ReportFeedLinks;
 
 // The kind of a feed column.
 enum class FeedColumnType { String, Integer, Boolean, Float, Memo, Graphic };
@@ -96,6 +97,7 @@ public:
 private:
     TReportContext &m_context;
     std::vector<std::unique_ptr<ReportFeed>> m_feeds;
+    std::unique_ptr<ReportFeedLinks> m_links;
 };
 
 // The feeds each named report reads, in the order given; empty for an

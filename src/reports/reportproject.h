@@ -35,6 +35,9 @@ public:
     static std::optional<ReportProject> LoadInstalled();
     // A project from its file text (the same form the file holds).
     static std::optional<ReportProject> FromText(const QString &text);
+    // A project from the readable sources it is built from: one "NAME.html"
+    // layout per report in the folder; nothing when there is none.
+    static std::optional<ReportProject> FromSourceFolder(const QString &folder);
 
     QStringList names() const;
     // The layout of that name (letter case ignored), nothing when unknown.
