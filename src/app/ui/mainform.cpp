@@ -8,6 +8,7 @@
 #include "common/localeformat.h"
 #include "common/userdialogs.h"
 #include "platform/versioninfo.h"
+#include "reports/ui/printcommands.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
 #include "species/encyclopedia.h"
@@ -94,7 +95,9 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {
         updateCommandStates();
     });
 
+    CheckReportProject();
     createActions();
+    ConnectMainPrintCommands(*this, m_printSchedules);
     createMenus();
     createToolBar();
     createStatusBar();

@@ -6,7 +6,7 @@
 class QWidget;
 
 namespace korvane {
-class TReportContext;
+struct TReportContext;
 }
 
 namespace korvane::ui {
