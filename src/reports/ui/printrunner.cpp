@@ -67,7 +67,10 @@ void PrintReport(QWidget *parent, const QString &name, TReportContext &context) 
         userDialogs().inform(tr("Der Report \"%1\" fehlt in der Reportdatei.").arg(name));
         return;
     }
+    // The resolution of the report's PDF file, so that the preview and the
+    // printed page break lines and pages exactly as the saved file does.
     QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(300);
     printer.setPageLayout(ReportPageLayout(*document));
     TReportPreview preview(*document, name, printer, parent);
     // "Wohnzimmer - Messwerte" for a report of an aquarium.
