@@ -329,21 +329,34 @@ QPoint insertLineRows(QTextDocument &document, QTextCursor &cursor, const QList<
     for (const LineRow &r : rows)
         columns = std::max(columns, int(r.cells.size()));
     QFont plain = document.defaultFont();
-    QFont bold = plain;
-    bold.setBold(true);
-    const QFontMetricsF plainMetrics(plain, &layoutDevice());
-    const QFontMetricsF boldMetrics(bold, &layoutDevice());
-    std::vector<double> widths(static_cast<std::size_t>(columns), 0);
+    std::vector<double> widths;
     std::vector<bool> right(static_cast<std::size_t>(columns), false);
-    for (const LineRow &r : rows)
-        for (int c = 0; c < r.cells.size(); ++c) {
-            const LineCell &cell = r.cells.at(c);
-            const QFontMetricsF &m = cell.bold ? boldMetrics : plainMetrics;
-            widths[static_cast<std::size_t>(c)] =
-                std::max(widths[static_cast<std::size_t>(c)], m.horizontalAdvance(cell.text));
-            if (!r.header && cell.right)
-                right[static_cast<std::size_t>(c)] = true;
-        }
+    // The widest text of each column; a list wider than the page gets a
+    // smaller font (down to 5.5 points) so that no column is cut off.
+    auto measure = [&] {
+        QFont bold = plain;
+        bold.setBold(true);
+        const QFontMetricsF plainMetrics(plain, &layoutDevice());
+        const QFontMetricsF boldMetrics(bold, &layoutDevice());
+        widths.assign(static_cast<std::size_t>(columns), 0);
+        for (const LineRow &r : rows)
+            for (int c = 0; c < r.cells.size(); ++c) {
+                const LineCell &cell = r.cells.at(c);
+                const QFontMetricsF &m = cell.bold ? boldMetrics : plainMetrics;
+                widths[static_cast<std::size_t>(c)] =
+                    std::max(widths[static_cast<std::size_t>(c)], m.horizontalAdvance(cell.text));
+                if (!r.header && cell.right)
+                    right[static_cast<std::size_t>(c)] = true;
+            }
+        double total = 8;
+        for (double w : widths)
+            total += w + ColumnGap;
+        return total;
+    };
+    const double available =
+        ReportPageLayout(document).paintRect(QPageLayout::Point).width() * LayoutDpi / 72.0;
+    for (double total = measure(); total > available && plain.pointSizeF() > 5.5; total = measure())
+        plain.setPointSizeF(std::max(5.5, plain.pointSizeF() * available / total - 0.1));
     QList<QTextOption::Tab> tabs;
     double x = 4;
     for (int c = 0; c < columns; ++c) {
@@ -519,10 +532,11 @@ void PaintReport(QTextDocument &document, QPagedPaintDevice &device) {
     QAbstractTextDocumentLayout *layout = document.documentLayout();
 
     QPainter painter(&device);
+    // The painter draws in layout pixels (1/96 inch): font sizes in pixels.
     QFont small = document.defaultFont();
-    small.setPointSizeF(8);
+    small.setPixelSize(11);
     QFont bold = document.defaultFont();
-    bold.setPointSizeF(10);
+    bold.setPixelSize(13);
     bold.setBold(true);
     for (int page = 0; page < pages; ++page) {
         if (page > 0)

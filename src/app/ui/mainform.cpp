@@ -9,6 +9,7 @@
 #include "common/userdialogs.h"
 #include "costs/ui/costcommands.h"
 #include "platform/versioninfo.h"
+#include "reports/ui/printcommands.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
 #include "species/encyclopedia.h"
@@ -95,7 +96,9 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {
         updateCommandStates();
     });
 
+    CheckReportProject();
     createActions();
+    ConnectMainPrintCommands(*this, m_printSchedules);
     createMenus();
     createToolBar();
     createStatusBar();
