@@ -1,17 +1,21 @@
 #include "costs/ui/incexpprint.h"
 
-#include "costs/ui/printimage.h"
+#include "costs/incomeexpense.h"
+#include "reports/ui/printcommands.h"
+#include "reports/ui/printrunner.h"
 
 namespace korvane::ui {
 
-// Until the report of its own is wired, the report prints as the window
-// shows it (the window holds the same rows).
 void PrintIncomeExpense(QWidget *window, TTank *tank, const QString &title,
                         const QList<QStringList> &rows) {
-    static_cast<void>(tank);
-    static_cast<void>(title);
-    static_cast<void>(rows);
-    PrintWindowImage(window);
+    const QList<IncExpReportRow> printed = IncomeExpensePrintRows(rows);
+    TReportContext &context = PrintContext();
+    context.Tank = tank;
+    context.IncExpTitle = title;
+    context.IncExpRows = &printed;
+    PrintReport(window, QStringLiteral("INCEXPREPORT"), context);
+    // The rows live only as long as this print.
+    context.IncExpRows = nullptr;
 }
 
 } // namespace korvane::ui

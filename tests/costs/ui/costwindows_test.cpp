@@ -8,6 +8,8 @@
 #include "costs/ui/periodpanel.h"
 #include "costs/ui/runcostsform.h"
 #include "operations/costoperations.h"
+#include "reports/ui/printcommands.h"
+#include "reports/ui/printrunner.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
 #include "support/fakeuserdialogs.h"
@@ -236,6 +238,43 @@ TEST_F(CostWindowsTest, IncomeExpenseWindowListsAccountsAndFollowsThePeriod) {
     panel->choice(PeriodKind::Quarter)->setChecked(true);
     form.updateButton()->click();
     EXPECT_EQ(listed().at(4), QStringList({"Total:", "0,00 €", "12,50 €"}));
+}
+
+// "Drucken" recomputes the rows and hands them with the period's title and
+// the aquarium to the income and expense report.
+TEST_F(CostWindowsTest, IncomeExpensePrintGoesToItsReport) {
+    TTank tank;
+    tank.Name = QStringLiteral("Wohnzimmer");
+    IncomeExpenseRecords records;
+    TCostItem expense;
+    expense.Date = toDayNumber(QDate(2026, 2, 3));
+    expense.Amount = 12.5L;
+    expense.AccountIndex = 4;
+    records.expense = {expense};
+    TIncExpForm form(records, &tank);
+    form.periodPanel()->choice(PeriodKind::Month)->setChecked(true);
+    form.periodPanel()->monthBox()->setCurrentIndex(1);
+
+    QString name;
+    QString title;
+    const TTank *printedTank = nullptr;
+    QList<IncExpReportRow> rows;
+    ui::setPrintHook([&](const QString &report, TReportContext &context) {
+        name = report;
+        title = context.IncExpTitle;
+        printedTank = context.Tank;
+        ASSERT_NE(context.IncExpRows, nullptr);
+        rows = *context.IncExpRows;
+    });
+    form.printButton()->click();
+    ui::setPrintHook({});
+    EXPECT_EQ(name, QStringLiteral("INCEXPREPORT"));
+    EXPECT_EQ(title, QStringLiteral("Einträge des Monats Februar"));
+    EXPECT_EQ(printedTank, &tank);
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_EQ(rows.at(1).Caption, QStringLiteral("Technik"));
+    EXPECT_EQ(rows.at(1).SubTexts, QStringList({"0,00 €", "12,50 €"}));
+    EXPECT_EQ(ui::PrintContext().IncExpRows, nullptr); // nothing left dangling
 }
 
 TEST_F(CostWindowsTest, AmountThatCannotBeWrittenShowsAnError) {
