@@ -5,7 +5,8 @@
 //   report --list
 // The period (both days included) limits events, measurements and income
 // and expenses; without it events and measurements run from the first to the
-// last event, income and expenses from the earliest entry to today. The
+// last event (list order), income and expenses from the earliest entry to
+// today, as the print dialogs propose. The
 // species reports print the entry named by --species (else the first of its
 // kind); the measurements report prints the named kinds (else the first 13
 // that have a caption). The 30-day plan starts today (see --today).
@@ -16,6 +17,7 @@
 #include "common/daynumber.h"
 #include "document/tank.h"
 #include "reports/planview.h"
+#include "reports/printcontext.h"
 #include "reports/reportbuilder.h"
 #include "reports/reportcontext.h"
 #include "reports/reportproject.h"
@@ -92,13 +94,6 @@ std::optional<Arguments> parse(const QStringList &args) {
     return a;
 }
 
-// First day and the day after the last day.
-std::pair<double, double> period(const Arguments &a, double first, double last) {
-    const double start = a.from ? toDayNumber(*a.from) : wholeDays(first);
-    const double end = (a.to ? toDayNumber(*a.to) : wholeDays(last)) + 1;
-    return {start, end};
-}
-
 std::optional<int> slotNamed(const QString &name) {
     for (int slot = 0; slot < ReportMeasureSlotCount; ++slot) {
         const MeasurementDefinition &d = AppSettings().MSettings[static_cast<std::size_t>(slot)];
@@ -154,48 +149,31 @@ int report(const QStringList &args, QTextStream &out, QTextStream &err) {
     context.Tank = &tank;
     const QString name = layout->Name.toUpper();
     const double today = todayDayNumber();
+    // The period dialogs' proposals, limited by --from and --to.
+    auto asked = [&a](DateRange range) {
+        if (a->from)
+            range.From = toDayNumber(*a->from);
+        if (a->to)
+            range.To = toDayNumber(*a->to);
+        return range;
+    };
     if (name == QLatin1String("EVENTDE") || name == QLatin1String("MEASUREDE")) {
-        double first = today;
-        double last = today;
-        if (tank.Eventdata.Count() > 0) {
-            first = tank.Eventdata.Items(0).Date;
-            last = tank.Eventdata.Items(tank.Eventdata.Count() - 1).Date;
-            for (const TEventItem &e : tank.Eventdata) {
-                first = std::min(first, e.Date);
-                last = std::max(last, e.Date);
+        const DateRange range = asked(ProposedPrintRange(tank, 0));
+        std::array<bool, ReportMeasureSlotCount> selection{};
+        if (a->values.isEmpty())
+            selection = DefaultMeasureSelection(AppSettings());
+        for (const QString &value : a->values) {
+            const auto slot = slotNamed(value);
+            if (!slot) {
+                err << "Unbekannter Messwert: " << value << '\n';
+                return 2;
             }
+            selection[static_cast<std::size_t>(*slot)] = true;
         }
-        std::tie(context.EventPeriodStart, context.EventPeriodEnd) = period(*a, first, last);
-        context.PrintUserEvents = true;
-        context.MeasureSelection.fill(false);
-        if (!a->values.isEmpty()) {
-            for (const QString &value : a->values) {
-                const auto slot = slotNamed(value);
-                if (!slot) {
-                    err << "Unbekannter Messwert: " << value << '\n';
-                    return 2;
-                }
-                context.MeasureSelection[static_cast<std::size_t>(*slot)] = true;
-            }
-        } else {
-            int ticked = 0;
-            for (int slot = 0; slot < ReportMeasureSlotCount && ticked < ReportMeasureColumnCount;
-                 ++slot)
-                if (!AppSettings().MSettings[static_cast<std::size_t>(slot)].Caption.isEmpty()) {
-                    context.MeasureSelection[static_cast<std::size_t>(slot)] = true;
-                    ++ticked;
-                }
-        }
+        PrepareEventPrint(context, tank, range, true);
+        PrepareMeasurementPrint(context, tank, range, selection);
     } else if (name == QLatin1String("COSTSDE")) {
-        double first = today;
-        double last = today;
-        auto widen = [&first, &last](const TCostItem &c) {
-            first = std::min(first, c.Date);
-            last = std::max(last, c.Date);
-        };
-        std::for_each(tank.Incomedata.begin(), tank.Incomedata.end(), widen);
-        std::for_each(tank.Expensedata.begin(), tank.Expensedata.end(), widen);
-        std::tie(context.CostPeriodStart, context.CostPeriodEnd) = period(*a, first, last);
+        PrepareCostPrint(context, tank, asked(ProposedCostPrintRange(tank, today)));
     } else if (name == QLatin1String("FISHDE") || name == QLatin1String("PLANTDE") ||
                name == QLatin1String("INVERTDE")) {
         const TFPI &list = name == QLatin1String("FISHDE")    ? tank.Fishdata

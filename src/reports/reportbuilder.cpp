@@ -256,8 +256,8 @@ QPaintDevice &layoutDevice() {
 // paragraphs many times faster than table cells, which matters for lists of
 // thousands of rows (twenty years of measurements). A layout marks such a
 // table with <!--lines--> ... <!--endlines-->; its rows must be simple (one
-// line of text per cell, no spans). The HTML form of the report keeps the
-// real table.
+// line of plain text per cell, no spans; a row of header cells is bold). The
+// HTML form of the report keeps the real table.
 
 const char LineListsProperty[] = "korvaneLineLists";
 const char HtmlProperty[] = "korvaneHtml";
@@ -269,7 +269,6 @@ constexpr double ColumnGap = 14;
 struct LineCell {
     QString text;
     bool right = false;
-    bool bold = false;
 };
 struct LineRow {
     QList<LineCell> cells;
@@ -312,9 +311,8 @@ QList<LineRow> parseLineRows(const QString &html) {
             const QRegularExpressionMatch cm = c.next();
             const bool th = cm.captured(1).compare(QLatin1String("th"), Qt::CaseInsensitive) == 0;
             allHeader = allHeader && th;
-            line.cells.append({plainCellText(cm.captured(3)),
-                               right.match(cm.captured(2)).hasMatch(),
-                               th || cm.captured(3).contains(QLatin1String("<b>"))});
+            line.cells.append(
+                {plainCellText(cm.captured(3)), right.match(cm.captured(2)).hasMatch()});
         }
         line.header = allHeader && !line.cells.isEmpty();
         rows.append(line);
@@ -339,12 +337,20 @@ QPoint insertLineRows(QTextDocument &document, QTextCursor &cursor, const QList<
         const QFontMetricsF plainMetrics(plain, &layoutDevice());
         const QFontMetricsF boldMetrics(bold, &layoutDevice());
         widths.assign(static_cast<std::size_t>(columns), 0);
+        // Values repeat a lot in long lists: each text is measured once.
+        QHash<QString, double> plainWidths;
+        QHash<QString, double> boldWidths;
         for (const LineRow &r : rows)
             for (int c = 0; c < r.cells.size(); ++c) {
                 const LineCell &cell = r.cells.at(c);
-                const QFontMetricsF &m = cell.bold ? boldMetrics : plainMetrics;
+                QHash<QString, double> &known = r.header ? boldWidths : plainWidths;
+                auto it = known.constFind(cell.text);
+                if (it == known.constEnd())
+                    it = known.insert(
+                        cell.text,
+                        (r.header ? boldMetrics : plainMetrics).horizontalAdvance(cell.text));
                 widths[static_cast<std::size_t>(c)] =
-                    std::max(widths[static_cast<std::size_t>(c)], m.horizontalAdvance(cell.text));
+                    std::max(widths[static_cast<std::size_t>(c)], it.value());
                 if (!r.header && cell.right)
                     right[static_cast<std::size_t>(c)] = true;
             }
@@ -393,16 +399,16 @@ QPoint insertLineRows(QTextDocument &document, QTextCursor &cursor, const QList<
         cursor.insertBlock(format, chars);
         if (r.header && numbers.x() < 0)
             numbers.setX(cursor.blockNumber());
+        // One run of text per row; header rows are bold as a whole.
+        QString text = QStringLiteral(" ");
         for (int c = 0; c < r.cells.size(); ++c) {
             if (c > 0)
-                cursor.insertText(QStringLiteral("\t"), chars);
-            QTextCharFormat cellChars = chars;
-            if (r.cells.at(c).bold)
-                cellChars.setFontWeight(QFont::Bold);
-            if (c == 0)
-                cursor.insertText(QStringLiteral(" "), chars);
-            cursor.insertText(r.cells.at(c).text, cellChars);
+                text += QLatin1Char('\t');
+            text += r.cells.at(c).text;
         }
+        if (r.header)
+            chars.setFontWeight(QFont::Bold);
+        cursor.insertText(text, chars);
         numbers.setY(cursor.blockNumber());
     }
     return numbers;

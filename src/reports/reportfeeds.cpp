@@ -796,8 +796,8 @@ struct ReportFeedLinks {
 };
 
 ReportFeeds::ReportFeeds(TReportContext &context) : m_context(context) {
-    // The masters reach their detail feeds through these pointers, which
-    // live as long as the feeds (in the last slot of the list's storage).
+    // The masters reach their detail feeds through these pointers; they are
+    // filled once the detail feed exists and live as long as the feeds.
     m_links = std::make_unique<ReportFeedLinks>();
     auto add = [this](std::unique_ptr<ReportFeed> f) -> ReportFeed * {
         m_feeds.push_back(std::move(f));

@@ -1,7 +1,6 @@
 // korvane4-cli report: the named reports of the installed project as files.
 #include "common/daynumber.h"
-#include "document/tank.h"
-#include "support/testenvironment.h"
+#include "document/documenttesting.h"
 
 #include <QDate>
 #include <QFile>
@@ -14,7 +13,7 @@ namespace {
 
 // An installation with the built German report project and an aquarium
 // with measurements on 1, 10 (23:59) and 11 March 2026.
-class CliReport : public ::testing::Test {
+class CliReport : public DocumentTest {
 protected:
     void SetUp() override {
         installation.writeFile(
@@ -50,7 +49,6 @@ protected:
         return cli.exitCode();
     }
 
-    TempInstallation installation;
     QString file;
     QString output;
     QString errors;

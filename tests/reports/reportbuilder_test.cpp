@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -155,6 +156,8 @@ TEST_F(Reports, ProjectFiles) {
     TempInstallation installation;
     EXPECT_EQ(ReportProject::FileName(installation.folder(), 2),
               installation.folder() + QStringLiteral("reports/kvn4it.rav"));
+    // The test installation holds the built projects; this one starts without.
+    QFile::remove(installation.path("reports/kvn4de.rav"));
     EXPECT_FALSE(ReportProject::Load(installation.path("reports/kvn4de.rav")).has_value());
     installation.writeFile("reports/kvn4de.rav", "<other/>");
     EXPECT_FALSE(ReportProject::Load(installation.path("reports/kvn4de.rav")).has_value());
