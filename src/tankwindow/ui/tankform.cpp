@@ -16,6 +16,7 @@
 #include "tankwindow/ui/schedulepage.h"
 #include "tankwindow/ui/statspage.h"
 #include "tankwindow/ui/stockpage.h"
+#include "tankwindow/ui/tankdatacommand.h"
 #include "tankwindow/ui/templateview.h"
 #include "tankwindow/ui/zoomform.h"
 #include "tankwindow/viewhandlers.h"
@@ -120,8 +121,8 @@ void TTankform::createPages() {
     auto *editTank = new QPushButton(tr("Aquariumdaten bearbeiten"), tankPage);
     auto *printTank = new QPushButton(tr("Drucken"), tankPage);
     auto *helpTank = new QPushButton(tr("Hilfe"), tankPage);
-    // The tank data dialog, the report module and the help pages come later.
-    for (auto *b : {editTank, printTank, helpTank})
+    // The report module and the help pages come later.
+    for (auto *b : {printTank, helpTank})
         b->setEnabled(false);
     tankButtons->addWidget(editTank);
     tankButtons->addWidget(printTank);
@@ -129,6 +130,7 @@ void TTankform::createPages() {
     tankButtons->addWidget(helpTank);
     tankLayout->addLayout(tankButtons);
     connect(m_tankView, &TemplateView::clicked, this, [] { TZoomForm::hideShared(); });
+    installTankDataCommand(*this, editTank, m_tankView);
 
     // Page "Notizen": a free text memo.
     auto *notesPage = new QWidget(m_pages);
@@ -272,6 +274,13 @@ void TTankform::notesEdited() {
 }
 
 void TTankform::documentChanged(int part) {
+    if (static_cast<DocumentPart>(part) == DocumentPart::TankData) {
+        // The tank may use other settings now: every page shows their units.
+        m_separateSettingsNotice->setVisible(!m_tank->Useappsettings);
+        ShowTankSheet();
+        refreshPage(currentPage());
+        return;
+    }
     // The pages of costs and appointments follow the notifier themselves.
     // The events page follows the notifier itself; an event may have booked
     // income.
@@ -379,6 +388,10 @@ void TTankform::pageChanged(int index) {
     // The active page is part of the stored view state.
     viewChanged();
     TZoomForm::hideShared();
+    refreshPage(index);
+}
+
+void TTankform::refreshPage(int index) {
     switch (index) {
     case TankPage:
         ShowTankSheet();
