@@ -184,8 +184,13 @@ QWidget *TTankDataDialog::createGeneralPage() {
     m_volumeButton->setEnabled(static_cast<bool>(volumeCalculator()));
     form->addWidget(m_volumeButton, row++, 1, Qt::AlignLeft);
     connect(m_volumeButton, &QPushButton::clicked, this, &TTankDataDialog::calculateVolume);
-    form->setColumnStretch(1, 1);
-    form->setColumnMinimumWidth(1, 260);
+    // Number fields as wide as their numbers need, the name wider.
+    for (QWidget *field : {static_cast<QWidget *>(m_number), static_cast<QWidget *>(m_width),
+                           static_cast<QWidget *>(m_height), static_cast<QWidget *>(m_depth),
+                           static_cast<QWidget *>(m_volume)})
+        field->setMaximumWidth(160);
+    m_name->setMinimumWidth(340);
+    form->setColumnStretch(3, 1);
 
     m_useAppSettings =
         new QCheckBox(tr("Dieses Aquarium verwendet die zentralen Haupteinstellungen des "

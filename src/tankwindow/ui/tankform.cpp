@@ -276,6 +276,8 @@ void TTankform::notesEdited() {
 void TTankform::documentChanged(int part) {
     if (static_cast<DocumentPart>(part) == DocumentPart::TankData) {
         // The tank may use other settings now: every page shows their units.
+        // A picture shown large may be gone.
+        TZoomForm::hideShared();
         m_separateSettingsNotice->setVisible(!m_tank->Useappsettings);
         ShowTankSheet();
         refreshPage(currentPage());
