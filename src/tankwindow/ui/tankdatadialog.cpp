@@ -141,9 +141,12 @@ QWidget *TTankDataDialog::createGeneralPage() {
         auto *caption = new QLabel(label, page);
         caption->setBuddy(field);
         form->addWidget(caption, row, 0);
-        form->addWidget(field, row, 1);
+        auto *cell = new QHBoxLayout;
+        cell->addWidget(field);
         if (!unit.isEmpty())
-            form->addWidget(new QLabel(unit, page), row, 2);
+            cell->addWidget(new QLabel(unit, page));
+        cell->addStretch(1);
+        form->addLayout(cell, row, 1);
         ++row;
     };
 
@@ -190,7 +193,8 @@ QWidget *TTankDataDialog::createGeneralPage() {
                            static_cast<QWidget *>(m_volume)})
         field->setMaximumWidth(160);
     m_name->setMinimumWidth(340);
-    form->setColumnStretch(3, 1);
+    m_date->setMinimumWidth(200);
+    form->setColumnStretch(1, 1);
 
     m_useAppSettings =
         new QCheckBox(tr("Dieses Aquarium verwendet die zentralen Haupteinstellungen des "

@@ -279,7 +279,8 @@ void TTankform::documentChanged(int part) {
         // A picture shown large may be gone.
         TZoomForm::hideShared();
         m_separateSettingsNotice->setVisible(!m_tank->Useappsettings);
-        ShowTankSheet();
+        if (currentPage() != TankPage)
+            ShowTankSheet();
         refreshPage(currentPage());
         return;
     }
