@@ -5,6 +5,8 @@
 #include "tankwindow/ui/appliancedialog.h"
 #include "tankwindow/ui/appliancelist.h"
 #include "tankwindow/ui/pagetestfixture.h"
+#include "tankwindow/ui/schedulepage.h"
+#include "tankwindow/ui/tankdatacommand.h"
 #include "tankwindow/ui/tankdatadialog.h"
 #include "tankwindow/ui/tankform.h"
 #include "tankwindow/ui/templateview.h"
@@ -433,6 +435,30 @@ TEST_F(TankDataCommandTest, OwnSettingsStayOwnAndEveryOkIsOneUndoableStep) {
     EXPECT_EQ(form->undoStack()->count(), 2);
     EXPECT_EQ(form->undoStack()->index(), 0);
     EXPECT_FALSE(form->isModified());
+}
+
+// The page on show follows a change of the tank data and its undo: here
+// the appointments computed from the water change interval.
+TEST_F(TankDataCommandTest, ThePageOnShowFollowsTheChangeAndItsUndo) {
+    form->setCurrentPage(TTankform::SchedulePage);
+    QTreeWidget *appointments = form->schedulePage()->list();
+    const auto waterChange = [&] {
+        for (int r = 0; r < appointments->topLevelItemCount(); ++r)
+            if (appointments->topLevelItem(r)->text(1) == QStringLiteral("Wasserwechsel"))
+                return appointments->topLevelItem(r)->text(3);
+        return QString();
+    };
+    ASSERT_TRUE(waterChange().startsWith(QStringLiteral("Alle 14 Tage")));
+    answerEditors<TTankDataDialog>([](TTankDataDialog &dialog) {
+        dialog.waterchangeEdit()->setText(QStringLiteral("7"));
+        dialog.saveButton()->click();
+    });
+    ui::editTankData(*form);
+    EXPECT_TRUE(waterChange().startsWith(QStringLiteral("Alle 7 Tage")));
+    form->undoStack()->undo();
+    EXPECT_TRUE(waterChange().startsWith(QStringLiteral("Alle 14 Tage")));
+    form->undoStack()->redo();
+    EXPECT_TRUE(waterChange().startsWith(QStringLiteral("Alle 7 Tage")));
 }
 
 } // namespace
