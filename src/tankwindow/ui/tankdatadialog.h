@@ -59,7 +59,8 @@ public:
     explicit TTankDataDialog(const TTank &tank, QWidget *parent = nullptr);
     ~TTankDataDialog() override;
 
-    // The values as saved (after the dialog was accepted).
+    // The values as saved (after the dialog was accepted). The dialog's
+    // lists still refer to them: take them when the dialog is done.
     std::unique_ptr<TTankData> takeValues();
     const TTankData &values() const { return *m_data; }
 
