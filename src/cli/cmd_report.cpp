@@ -9,7 +9,8 @@
 // today, as the print dialogs propose. The
 // species reports print the entry named by --species (else the first of its
 // kind); the measurements report prints the named kinds (else the first 13
-// that have a caption). The 30-day plan starts today (see --today).
+// that have a caption). The 30-day plan starts today (see --today) and
+// lists the appointments the due alert finds.
 #include "app/installation.h"
 #include "app/processvalues.h"
 #include "cli/command.h"
@@ -23,6 +24,7 @@
 #include "reports/reportproject.h"
 #include "schedule/appschedule.h"
 #include "schedule/schedule.h"
+#include "schedule/schedulescan.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
 
@@ -198,13 +200,18 @@ int report(const QStringList &args, QTextStream &out, QTextStream &err) {
     }
 
     std::unique_ptr<QTextDocument> document;
-    TSchedule view;
+    TScheduleLists lists;
     if (name == QLatin1String("SCHEDULEDE")) {
         releaseAppSchedule();
         if (QFileInfo::exists(processValues().ScheduleFileName))
             static_cast<void>(AppSchedule().LoadFromFile(processValues().ScheduleFileName));
-        FillPlanView(view, &tank);
-        document = BuildPlanReport(*project, context, view, today);
+        // The due alert's lists: the program schedule, this aquarium's own
+        // and automatic appointments, and those of the aquarium files in the
+        // search folders.
+        lists.Fill(AppSchedule(), &tank, a->tank,
+                   ScheduleSearchFolders(processValues().ProgramFolder, AppSettings().Paths),
+                   [](const QString &) -> TTank * { return nullptr; });
+        document = BuildPlanReport(*project, context, lists.view, today);
     } else {
         document = BuildReport(*project, layout->Name, context);
     }
