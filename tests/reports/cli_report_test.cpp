@@ -70,6 +70,14 @@ TEST_F(CliReport, ListsTheReportsAndWritesThePeriodAsked) {
     EXPECT_TRUE(written.contains(QStringLiteral("10.03.2026")));
     EXPECT_FALSE(written.contains(QStringLiteral("11.03.2026")));
 
+    const QString evaluation = installation.path("auswertung.txt");
+    ASSERT_EQ(run({"report", "INCEXPREPORT", file, evaluation}), 0) << errors.toStdString();
+    const QString incExp = QString::fromUtf8(fileBytes(evaluation));
+    EXPECT_TRUE(
+        incExp.startsWith(QStringLiteral("Einnahmen und Ausgaben: Becken\nAlle Einträge\n")))
+        << incExp.toStdString();
+    EXPECT_TRUE(incExp.contains(QStringLiteral("\nGewinn:")));
+
     const QString pdf = installation.path("daten.pdf");
     ASSERT_EQ(run({"report", "TANKDE", file, pdf}), 0) << errors.toStdString();
     EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
