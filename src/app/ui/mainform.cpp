@@ -10,6 +10,7 @@
 #include "costs/ui/costcommands.h"
 #include "platform/versioninfo.h"
 #include "reports/ui/printcommands.h"
+#include "schedule/ui/duealertcommand.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
 #include "species/encyclopedia.h"
@@ -235,6 +236,7 @@ void TMainForm::createActions() {
             runDialog(dialog);
         }
     });
+    InstallDueAlertCommand(*this, m_dueAlert);
     connect(m_fileSave, &QAction::triggered, this, &TMainForm::saveActiveCommand);
     connect(m_printSettings, &QAction::triggered, this, &TMainForm::printSetupCommand);
     connect(m_exit, &QAction::triggered, this, &QWidget::close);
@@ -689,18 +691,24 @@ void TMainForm::addTips() {
 }
 
 void TMainForm::startUp(const QStringList &arguments) {
+    bool quitAfterStart = false;
     for (const QString &argument : arguments) {
         const QString lower = argument.toLower();
         if (lower == QLatin1String("-t") || lower == QLatin1String("-s")) {
-            // The due-appointment alert is not available yet; "-t" still ends
-            // the program once control returns to the event loop.
-            if (lower == QLatin1String("-t"))
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            ShowDueAlert(*this);
+            quitAfterStart = quitAfterStart || lower == QLatin1String("-t");
         } else if (QFileInfo(argument).isFile()) {
             OpenTank(QFileInfo(argument).absoluteFilePath(), true);
         }
     }
     reopenLastFiles();
+    if (AppSettings().ShowSchedulesOnStartup)
+        ShowDueAlert(*this);
+    // "-t" ends the program once control returns to the event loop. Asked
+    // for only now: a modal window of a later step would take the request
+    // into its own loop, and the program would stay.
+    if (quitAfterStart)
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 void TMainForm::reopenLastFiles() {
