@@ -8,6 +8,7 @@
 #include "common/localeformat.h"
 #include "common/userdialogs.h"
 #include "platform/versioninfo.h"
+#include "schedule/ui/plannercommand.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
 #include "species/encyclopedia.h"
@@ -189,6 +190,7 @@ void TMainForm::createActions() {
         make(tr("Wirbellosen Datenbank"), QKeySequence(Qt::Key_F7), "korvane-invertebrate");
     m_dbName = make(tr("Namensdatenbank"), QKeySequence(Qt::Key_F8), "x-office-address-book");
     m_planner = later(make(tr("Terminplaner"), QKeySequence(Qt::Key_F9), "view-calendar"));
+    InstallPlannerCommand(*this, m_planner);
     m_dueAlert = later(
         make(tr("Fällige Termine zeigen"), QKeySequence(Qt::Key_F10), "appointment-reminder"));
     m_printSchedules = later(make(tr("30 Tage-Terminplan drucken"), QKeySequence(Qt::Key_F11)));
