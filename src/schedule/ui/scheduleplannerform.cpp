@@ -278,8 +278,8 @@ QTreeWidgetItem *TSchedulePlannerForm::addRow(int viewIndex) {
                     editable ? tr("JA") : tr("NEIN")});
     row->setData(SubjectColumn, ViewIndexRole, viewIndex);
     const bool program = m_schedules.OriginOf(viewIndex) == AppointmentOrigin::Program;
-    row->setIcon(SubjectColumn,
-                 program ? programIcon(QStringLiteral("view-calendar")) : appointmentIcon());
+    // Appointments for all aquariums carry the globe.
+    row->setIcon(SubjectColumn, program ? programIcon(QStringLiteral("globe")) : appointmentIcon());
     QString hint;
     if (item.IsAutoSchedule)
         hint = TSchedulePage::autoAppointmentHint();

@@ -381,3 +381,34 @@ TEST_F(PlannerTest, DoubleClickOnADayEntersAnAppointmentForThatDay) {
 }
 
 } // namespace
+
+// Without an active tank window the open aquarium is one of the others: its
+// rows cannot be edited, and a new appointment belongs to all aquariums.
+TEST_F(PlannerTest, WithoutAnActiveTankEverythingNewGoesToTheProgram) {
+    TMainForm second;
+    bool currentTankOffered = true;
+    script(
+        [&](TSchedulePlannerForm &planner) {
+            clickDay(planner, 0, march(3));
+            EXPECT_EQ(rows(planner),
+                      QStringList({"Düngen|Riff|--|NEIN", "Filter reinigen|Riff|--|NEIN"}));
+            EXPECT_FALSE(planner.editButton()->isEnabled());
+            QTest::keyClick(planner.list(), Qt::Key_Insert);
+            // View order: the program's appointments before the others'.
+            EXPECT_EQ(rows(planner), QStringList({"Wasser testen|ALLE|--|JA", "Düngen|Riff|--|NEIN",
+                                                  "Filter reinigen|Riff|--|NEIN"}));
+            planner.saveButton()->click();
+        },
+        [&](TScheduleEditForm &editor) {
+            currentTankOffered = editor.currentTankButton()->isEnabled();
+            editor.captionEdit()->setText(QStringLiteral("Wasser testen"));
+            editor.saveButton()->click();
+        });
+    ASSERT_TRUE(ShowSchedulePlanner(second));
+    EXPECT_FALSE(currentTankOffered);
+    TSchedule saved;
+    ASSERT_EQ(saved.LoadFromFile(processValues().ScheduleFileName), LoadResult::Loaded);
+    EXPECT_EQ(captions(saved), QStringList({"Futter kaufen", "Wasser testen"}));
+    EXPECT_EQ(scheduleBytes(window->tank().Scheduledata), documentBefore);
+    EXPECT_EQ(window->undoStack()->count(), 0);
+}
