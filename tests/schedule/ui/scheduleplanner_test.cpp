@@ -7,6 +7,7 @@
 #include "schedule/ui/scheduleeditform.h"
 #include "schedule/ui/scheduleplannerform.h"
 #include "storage/bexbinarystreamdata.h"
+#include "support/failingdevice.h"
 #include "tankwindow/ui/pagetestfixture.h"
 #include "tankwindow/ui/tankform.h"
 
@@ -296,6 +297,25 @@ TEST_F(PlannerTest, ProgramAppointmentMovedToTheTankIsSavedAsOneUndoableStep) {
     EXPECT_FALSE(window->isModified());
     stack->redo();
     EXPECT_EQ(captions(window->tank().Scheduledata).size(), 3);
+}
+
+TEST_F(PlannerTest, AFailedWriteOfTheProgramScheduleKeepsTheOldFile) {
+    script([&](TSchedulePlannerForm &planner) {
+        clickDay(planner, 0, march(5));
+        QTest::keyClick(planner.list(), Qt::Key_Delete);
+        planner.saveButton()->click();
+    });
+    dialogs.answerNext(UserDialogs::Answer::Yes);
+    {
+        const test::FailingWrites failing(processValues().ScheduleFileName, 8);
+        ASSERT_TRUE(ShowSchedulePlanner(form));
+        EXPECT_EQ(failing.count(), 1);
+    }
+    EXPECT_EQ(test::fileBytes(processValues().ScheduleFileName), programFile);
+    ASSERT_EQ(dialogs.texts().size(), 2);
+    EXPECT_TRUE(dialogs.texts().at(1).startsWith(QStringLiteral("Das Speichern schlug fehl!")));
+    EXPECT_EQ(AppSchedule().Count(), 0);
+    EXPECT_EQ(window->undoStack()->count(), 0) << "the document did not change";
 }
 
 TEST_F(PlannerTest, DeletionsThenCancelChangeNothing) {
