@@ -14,6 +14,7 @@
 #include "tankwindow/ui/tankform.h"
 
 #include <QAction>
+#include <QStatusBar>
 
 namespace korvane::ui {
 
@@ -43,8 +44,12 @@ bool ShowSchedulePlanner(TMainForm &form) {
     if (runDialog(planner) != QDialog::Accepted)
         return false;
 
+    const bool programChanged = !SameSchedules(schedules.lists.program, AppSchedule());
     TReplaceProgramSchedule program(schedules.lists.program, processValues().ScheduleFileName);
     program.redo();
+    // The program schedule is no part of a document's undo history.
+    if (programChanged)
+        form.statusBar()->showMessage(program.text(), 5000);
     if (window) {
         TSchedule updated = PlainCopies(schedules.lists.tank);
         if (!SameSchedules(updated, window->tank().Scheduledata))

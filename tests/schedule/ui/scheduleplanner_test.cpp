@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -278,6 +279,8 @@ TEST_F(PlannerTest, ProgramAppointmentMovedToTheTankIsSavedAsOneUndoableStep) {
     TSchedule saved;
     ASSERT_EQ(saved.LoadFromFile(processValues().ScheduleFileName), LoadResult::Loaded);
     EXPECT_EQ(saved.Count(), 0);
+    EXPECT_EQ(form.statusBar()->currentMessage(),
+              QStringLiteral("Termine für alle Aquarien ersetzen (nicht rückgängig zu machen)"));
 
     const TSchedule &document = window->tank().Scheduledata;
     ASSERT_EQ(captions(document), QStringList({"Düngen", "Filter reinigen", "Futter kaufen"}));
@@ -375,6 +378,7 @@ TEST_F(PlannerTest, TankAppointmentWithTheProgramFlagStaysOutOfTheProgramSchedul
     ASSERT_EQ(saved.LoadFromFile(processValues().ScheduleFileName), LoadResult::Loaded);
     EXPECT_EQ(scheduleBytes(saved), scheduleBytes(AppSchedule()));
     EXPECT_EQ(captions(window->tank().Scheduledata), QStringList{"Filter reinigen"});
+    EXPECT_TRUE(form.statusBar()->currentMessage().isEmpty()) << "the program did not change";
 }
 
 TEST_F(PlannerTest, DoubleClickOnADayEntersAnAppointmentForThatDay) {
