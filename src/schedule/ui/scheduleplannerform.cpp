@@ -94,10 +94,10 @@ TSchedulePlannerForm::TSchedulePlannerForm(PlannerSchedules &schedules, const TT
     m_second->setObjectName(QStringLiteral("secondCalendar"));
     for (QCalendarWidget *calendar : {m_first, m_second})
         calendar->setNavigationBarVisible(false);
-    const char *navigationTexts[4][2] = {{"«", "Ein Jahr zurück"},
-                                         {"‹", "Einen Monat zurück"},
-                                         {"›", "Einen Monat vor"},
-                                         {"»", "Ein Jahr vor"}};
+    const char *navigationTexts[4][2] = {{"«", QT_TR_NOOP("Ein Jahr zurück")},
+                                         {"‹", QT_TR_NOOP("Einen Monat zurück")},
+                                         {"›", QT_TR_NOOP("Einen Monat vor")},
+                                         {"»", QT_TR_NOOP("Ein Jahr vor")}};
     const int navigationMonths[4] = {-12, -1, 1, 12};
     for (int i = 0; i < 4; ++i) {
         m_navigation[i] = new QToolButton(this);
