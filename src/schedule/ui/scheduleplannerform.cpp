@@ -61,9 +61,9 @@ void showCalendarSelected(QCalendarWidget *calendar, bool selected) {
 
 QString TSchedulePlannerForm::otherTankHint() {
     return tr("NICHT AKTUELLES AQUARIUM: Dieser Termin wurde in einem Aquarium definiert, welches "
-              "nicht das gerade aktuelle Aquarium ist.\r\nUm diesen Termin zu ändern öffnen Sie "
-              "das Aquarium, in dem er definiert wurde, und rufen Sie den Terminplaner aus dessen "
-              "Fenster auf.");
+              "nicht das gerade aktuelle Aquarium ist.\r\nUm diesen Termin zu ändern, öffnen Sie "
+              "das Aquarium, in dem er definiert wurde, und rufen Sie den Terminplaner auf, "
+              "während sein Fenster aktiv ist.");
 }
 
 TSchedulePlannerForm::TSchedulePlannerForm(PlannerSchedules &schedules, const TTank *activeTank,
