@@ -88,13 +88,16 @@ protected:
         riffPath = home.path(QStringLiteral("riff.kvn"));
         ASSERT_EQ(riff.SaveToFile(riffPath), SaveResult::Saved);
 
-        form.show();
-        window = form.OpenTank(riffPath, true);
+        mainForm = std::make_unique<TMainForm>();
+        mainForm->show();
+        window = mainForm->OpenTank(riffPath, true);
         ASSERT_NE(window, nullptr);
+        dialogs.clear(); // what the start of the main window had to say
         documentBefore = scheduleBytes(window->tank().Scheduledata);
     }
 
     void TearDown() override {
+        mainForm.reset();
         setTodayOverride(QDate());
         PageTest::TearDown();
     }
@@ -139,13 +142,13 @@ protected:
     }
 
     QAction *plannerAction() const {
-        for (QAction *action : form.findChildren<QAction *>())
+        for (QAction *action : mainForm->findChildren<QAction *>())
             if (action->shortcut() == QKeySequence(Qt::Key_F9))
                 return action;
         return nullptr;
     }
 
-    TMainForm form;
+    std::unique_ptr<TMainForm> mainForm;
     TTankform *window = nullptr;
     QString riffPath;
     QByteArray programFile;
@@ -253,7 +256,7 @@ TEST_F(PlannerTest, DayListShowsWhereRowsComeFromAndWhichMayBeEdited) {
     });
     dialogs.answerNext(UserDialogs::Answer::No);
     dialogs.answerNext(UserDialogs::Answer::No);
-    EXPECT_FALSE(ShowSchedulePlanner(form));
+    EXPECT_FALSE(ShowSchedulePlanner(*mainForm));
     EXPECT_EQ(dialogs.texts(), QStringList(2, "Soll dieser Termin gelöscht werden?"));
 }
 
@@ -272,14 +275,14 @@ TEST_F(PlannerTest, ProgramAppointmentMovedToTheTankIsSavedAsOneUndoableStep) {
             editor.currentTankButton()->setChecked(true);
             editor.saveButton()->click();
         });
-    ASSERT_TRUE(ShowSchedulePlanner(form));
+    ASSERT_TRUE(ShowSchedulePlanner(*mainForm));
     EXPECT_TRUE(editorSawAllTanks);
 
     EXPECT_EQ(AppSchedule().Count(), 0);
     TSchedule saved;
     ASSERT_EQ(saved.LoadFromFile(processValues().ScheduleFileName), LoadResult::Loaded);
     EXPECT_EQ(saved.Count(), 0);
-    EXPECT_EQ(form.statusBar()->currentMessage(),
+    EXPECT_EQ(mainForm->statusBar()->currentMessage(),
               QStringLiteral("Termine für alle Aquarien ersetzen (nicht rückgängig zu machen)"));
 
     const TSchedule &document = window->tank().Scheduledata;
@@ -311,7 +314,7 @@ TEST_F(PlannerTest, AFailedWriteOfTheProgramScheduleKeepsTheOldFile) {
     dialogs.answerNext(UserDialogs::Answer::Yes);
     {
         const test::FailingWrites failing(processValues().ScheduleFileName, 8);
-        ASSERT_TRUE(ShowSchedulePlanner(form));
+        ASSERT_TRUE(ShowSchedulePlanner(*mainForm));
         EXPECT_EQ(failing.count(), 1);
     }
     EXPECT_EQ(test::fileBytes(processValues().ScheduleFileName), programFile);
@@ -335,7 +338,7 @@ TEST_F(PlannerTest, DeletionsThenCancelChangeNothing) {
     });
     dialogs.answerNext(UserDialogs::Answer::Yes);
     dialogs.answerNext(UserDialogs::Answer::Yes);
-    EXPECT_FALSE(ShowSchedulePlanner(form));
+    EXPECT_FALSE(ShowSchedulePlanner(*mainForm));
     EXPECT_EQ(dialogs.texts(), QStringList(2, "Soll dieser Termin gelöscht werden?"));
 
     EXPECT_EQ(captions(AppSchedule()), QStringList{"Futter kaufen"});
@@ -369,7 +372,7 @@ TEST_F(PlannerTest, TankAppointmentWithTheProgramFlagStaysOutOfTheProgramSchedul
             editor.cancelButton()->click();
         });
     dialogs.answerNext(UserDialogs::Answer::Yes);
-    ASSERT_TRUE(ShowSchedulePlanner(form));
+    ASSERT_TRUE(ShowSchedulePlanner(*mainForm));
     EXPECT_EQ(editorCaption, QStringLiteral("Düngen"));
     EXPECT_TRUE(editorSawCurrentTank);
 
@@ -378,7 +381,7 @@ TEST_F(PlannerTest, TankAppointmentWithTheProgramFlagStaysOutOfTheProgramSchedul
     ASSERT_EQ(saved.LoadFromFile(processValues().ScheduleFileName), LoadResult::Loaded);
     EXPECT_EQ(scheduleBytes(saved), scheduleBytes(AppSchedule()));
     EXPECT_EQ(captions(window->tank().Scheduledata), QStringList{"Filter reinigen"});
-    EXPECT_TRUE(form.statusBar()->currentMessage().isEmpty()) << "the program did not change";
+    EXPECT_TRUE(mainForm->statusBar()->currentMessage().isEmpty()) << "the program did not change";
 }
 
 TEST_F(PlannerTest, DoubleClickOnADayEntersAnAppointmentForThatDay) {
@@ -398,7 +401,7 @@ TEST_F(PlannerTest, DoubleClickOnADayEntersAnAppointmentForThatDay) {
             editor.currentTankButton()->setChecked(true);
             editor.saveButton()->click();
         });
-    ASSERT_TRUE(ShowSchedulePlanner(form));
+    ASSERT_TRUE(ShowSchedulePlanner(*mainForm));
     EXPECT_EQ(captions(window->tank().Scheduledata),
               QStringList({"Düngen", "Filter reinigen", "Heizung prüfen"}));
     EXPECT_EQ(captions(AppSchedule()), QStringList{"Futter kaufen"});
