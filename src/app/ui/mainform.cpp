@@ -693,13 +693,12 @@ void TMainForm::addTips() {
 }
 
 void TMainForm::startUp(const QStringList &arguments) {
+    bool quitAfterStart = false;
     for (const QString &argument : arguments) {
         const QString lower = argument.toLower();
         if (lower == QLatin1String("-t") || lower == QLatin1String("-s")) {
-            // "-t" ends the program once control returns to the event loop.
             ShowDueAlert(*this);
-            if (lower == QLatin1String("-t"))
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            quitAfterStart = quitAfterStart || lower == QLatin1String("-t");
         } else if (QFileInfo(argument).isFile()) {
             OpenTank(QFileInfo(argument).absoluteFilePath(), true);
         }
@@ -707,6 +706,11 @@ void TMainForm::startUp(const QStringList &arguments) {
     reopenLastFiles();
     if (AppSettings().ShowSchedulesOnStartup)
         ShowDueAlert(*this);
+    // "-t" ends the program once control returns to the event loop. Asked
+    // for only now: a modal window of a later step would take the request
+    // into its own loop, and the program would stay.
+    if (quitAfterStart)
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 void TMainForm::reopenLastFiles() {

@@ -88,8 +88,12 @@ bool TDueAlertForm::Fill(double today, int previewDays) {
         rows.append(row);
     }
     m_list->addTopLevelItems(rows);
-    for (int column : {1, 2})
+    // Room between the columns, so that no text runs into the next one.
+    const int gap = m_list->fontMetrics().averageCharWidth() * 2;
+    for (int column : {1, 2}) {
         m_list->resizeColumnToContents(column);
+        m_list->setColumnWidth(column, m_list->columnWidth(column) + gap);
+    }
     if (!rows.isEmpty())
         m_list->setCurrentItem(rows.first());
     showDetails();
