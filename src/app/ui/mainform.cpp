@@ -11,6 +11,7 @@
 #include "platform/versioninfo.h"
 #include "reports/ui/printcommands.h"
 #include "schedule/ui/duealertcommand.h"
+#include "schedule/ui/plannercommand.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
 #include "species/encyclopedia.h"
@@ -194,6 +195,7 @@ void TMainForm::createActions() {
         make(tr("Wirbellosen Datenbank"), QKeySequence(Qt::Key_F7), "korvane-invertebrate");
     m_dbName = make(tr("Namensdatenbank"), QKeySequence(Qt::Key_F8), "x-office-address-book");
     m_planner = later(make(tr("Terminplaner"), QKeySequence(Qt::Key_F9), "view-calendar"));
+    InstallPlannerCommand(*this, m_planner);
     m_dueAlert = later(
         make(tr("Fällige Termine zeigen"), QKeySequence(Qt::Key_F10), "appointment-reminder"));
     m_printSchedules = later(make(tr("30 Tage-Terminplan drucken"), QKeySequence(Qt::Key_F11)));
