@@ -10,6 +10,7 @@
 #include "platform/versioninfo.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
+#include "settings/ui/settingscommands.h"
 #include "species/encyclopedia.h"
 #include "species/ui/dbcommands.h"
 #include "tankwindow/ui/dialogrunner.h"
@@ -255,6 +256,7 @@ void TMainForm::createActions() {
     connect(m_arrangeAll, &QAction::triggered, m_area, &QMdiArea::tileSubWindows);
     connect(m_nextWindow, &QAction::triggered, this, &TMainForm::Nextwindow);
     connect(m_about, &QAction::triggered, this, &TMainForm::showAbout);
+    InstallSettingsCommand(*this, m_options);
 }
 
 void TMainForm::createMenus() {
