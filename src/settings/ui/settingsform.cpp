@@ -7,8 +7,10 @@
 #include "common/userdialogs.h"
 #include "document/tankitems.h"
 #include "operations/settingsoperations.h"
+#include "platform/accessrights.h"
 #include "settings/eventsymbols.h"
 #include "settings/settings.h"
+#include "settings/ui/accessrightspage.h"
 #include "settings/ui/costaccountform.h"
 #include "settings/ui/eventkindform.h"
 #include "tankwindow/ui/dialogrunner.h"
@@ -200,9 +202,11 @@ TSettingsForm::TSettingsForm(TSettings &settings, QWidget *parent)
 }
 
 void TSettingsForm::addAccessRightsPage() {
-    // ACCESS RIGHTS PAGE: the page "Zugriffsrechte" (TAccessRightsPage of
-    // settings/ui/accessrightspage.h) is added here as the eighth page when
-    // the platform layer allows managing access; it is not built yet.
+    // Only an administrator may change who has access to the installation.
+    if (!platform::mayManageAccess())
+        return;
+    m_pages->addTab(new TAccessRightsPage(processValues().ProgramFolder, m_pages),
+                    tr("Zugriffsrechte"));
 }
 
 QWidget *TSettingsForm::createGeneralPage() {

@@ -61,7 +61,8 @@ public:
         SymbolPage,
         AccountPage,
         UnitPage,
-        PathPage
+        PathPage,
+        AccessPage // only for those who may manage access
     };
     // Columns of the measurement grid.
     enum Column {

@@ -4,6 +4,8 @@
 #include "app/ui/numedit.h"
 #include "document/tank.h"
 #include "document/tankitems.h"
+#include "platform/accessrights.h"
+#include "settings/ui/accessrightspage.h"
 #include "settings/ui/costaccountform.h"
 #include "settings/ui/eventkindform.h"
 #include "settings/ui/importpickers.h"
@@ -76,6 +78,27 @@ protected:
         list->setCurrentItem(list->topLevelItem(row));
     }
 };
+
+TEST_F(SettingsFormTest, PagesInOrderWithAccessRightsOnlyForAdministrators) {
+    TSettingsForm form(AppSettings());
+    QStringList titles = {QStringLiteral("Allgemeine Optionen"),
+                          QStringLiteral("Messwerte"),
+                          QStringLiteral("Ereignisvorlagen"),
+                          QStringLiteral("Ereignis-Symbole"),
+                          QStringLiteral("Kosten-Konten"),
+                          QStringLiteral("Einheiten"),
+                          QStringLiteral("Suchpfade")};
+    if (platform::mayManageAccess())
+        titles << QStringLiteral("Zugriffsrechte");
+    QStringList shown;
+    for (int i = 0; i < form.pages()->count(); ++i)
+        shown << form.pages()->tabText(i);
+    EXPECT_EQ(shown, titles);
+    EXPECT_EQ(form.pages()->widget(TSettingsForm::AccessPage) != nullptr &&
+                  qobject_cast<ui::TAccessRightsPage *>(
+                      form.pages()->widget(TSettingsForm::AccessPage)) != nullptr,
+              platform::mayManageAccess());
+}
 
 TEST_F(SettingsFormTest, KindPickerTakesOnlyAPickedEntry) {
     AppSettings().MSettings[0].kind = 0; // pH
