@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,6 +34,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -116,6 +118,11 @@ QWidget *TGridPickerDelegate::createEditor(QWidget *parent, const QStyleOptionVi
         box->setProperty("chosen", true);
         emit const_cast<TGridPickerDelegate *>(this)->commitData(box);
         emit const_cast<TGridPickerDelegate *>(this)->closeEditor(box);
+    });
+    // The list drops down as soon as the picker is over its cell.
+    QTimer::singleShot(0, box, [box] {
+        if (box->isVisible())
+            box->showPopup();
     });
     return box;
 }
@@ -274,6 +281,7 @@ QWidget *TSettingsForm::createMeasurementPage() {
     m_grid->setHorizontalHeaderLabels({tr("Nr"), tr("Name"), tr("Kurzname"), tr("Art"),
                                        tr("Einheit"), tr("Minimum"), tr("Maximum"), tr("Farbe")});
     m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
@@ -715,7 +723,8 @@ void TSettingsForm::deleteAccount() {
 }
 
 void TSettingsForm::newPath() {
-    const QString start = m_pathList->currentItem() ? m_pathList->currentItem()->text() : QString();
+    const QString start =
+        m_pathList->currentItem() ? m_pathList->currentItem()->text() : QDir::homePath();
     const FileDialogs::Choice choice = FileDialogs::folder(this, tr("Pfad wählen"), start);
     if (choice.fileName.isEmpty() || !m_draft.AddPath(choice.fileName))
         return;
