@@ -12,6 +12,8 @@
 #include "settings/ui/settingsform.h"
 #include "tankwindow/ui/eventspage.h"
 #include "tankwindow/ui/pagetestfixture.h"
+#include "tankwindow/ui/pictureeditdialog.h"
+#include "tankwindow/ui/pictureeditor.h"
 #include "tankwindow/ui/tankform.h"
 #include "tankwindow/ui/templateview.h"
 
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -241,6 +244,29 @@ TEST_F(SettingsFormTest, EventKindsAreAddedEditedAndDeletedOnTheCopy) {
     EXPECT_EQ(kinds.Items(17).EventIndex, 102);
     // The next symbol gets an id above the pictures already there.
     EXPECT_EQ(AppSettings().EventimagesIndex, 140);
+}
+
+TEST_F(SettingsFormTest, NewEventSymbolsTakeAnIdAboveEveryPicture) {
+    // A picture with an id above the counter (written by an older program).
+    AppSettings().Imagelist->Add().ImageIndex = 140;
+    AppSettings().EventimagesIndex = 100;
+    const QString file = home.path(QStringLiteral("symbol.jpg"));
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(file));
+
+    TSettingsForm form(AppSettings());
+    form.pages()->setCurrentIndex(TSettingsForm::SymbolPage);
+    ui::FileDialogs::queueChoice({file, 1});
+    answerEditors<ui::TPictureEditDialog>(
+        [](ui::TPictureEditDialog &editor) { editor.saveButton()->click(); });
+    form.symbolEditor()->NewPicture();
+    form.save();
+
+    const TKVNImageList &symbols = *AppSettings().Imagelist;
+    ASSERT_EQ(symbols.Count(), 2);
+    EXPECT_EQ(symbols.Items(1).ImageIndex, 141);
+    EXPECT_EQ(AppSettings().EventimagesIndex, 141);
 }
 
 TEST_F(SettingsFormTest, AccountNumbersInUseAreRefusedOnCreationAndOnEdit) {
