@@ -56,10 +56,6 @@ void appendFromDocument(TScheduleLists &lists, TTank &document) {
 
 } // namespace
 
-LoadResult LoadScheduleSource(TTank &document, const QString &fileName) {
-    return document.LoadFromFile(fileName);
-}
-
 QString CanonicalFileName(const QString &fileName) {
     if (fileName.isEmpty())
         return {};
@@ -150,7 +146,7 @@ void TScheduleLists::ScanFolders(const QStringList &folders, const QStringList &
             }
             TTank document;
             setUserDialogs(&collecting);
-            const LoadResult result = LoadScheduleSource(document, file);
+            const LoadResult result = document.LoadFromFile(file);
             setUserDialogs(&dialogs);
             const auto messages = collecting.take();
             if (result != LoadResult::Loaded) {

@@ -8,6 +8,7 @@
 #include "common/localeformat.h"
 #include "common/userdialogs.h"
 #include "platform/versioninfo.h"
+#include "schedule/ui/duealertcommand.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
 #include "settings/ui/settingscommands.h"
@@ -232,6 +233,7 @@ void TMainForm::createActions() {
             runDialog(dialog);
         }
     });
+    InstallDueAlertCommand(*this, m_dueAlert);
     connect(m_fileSave, &QAction::triggered, this, &TMainForm::saveActiveCommand);
     connect(m_printSettings, &QAction::triggered, this, &TMainForm::printSetupCommand);
     connect(m_exit, &QAction::triggered, this, &QWidget::close);
@@ -689,8 +691,8 @@ void TMainForm::startUp(const QStringList &arguments) {
     for (const QString &argument : arguments) {
         const QString lower = argument.toLower();
         if (lower == QLatin1String("-t") || lower == QLatin1String("-s")) {
-            // The due-appointment alert is not available yet; "-t" still ends
-            // the program once control returns to the event loop.
+            // "-t" ends the program once control returns to the event loop.
+            ShowDueAlert(*this);
             if (lower == QLatin1String("-t"))
                 QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         } else if (QFileInfo(argument).isFile()) {
@@ -698,6 +700,8 @@ void TMainForm::startUp(const QStringList &arguments) {
         }
     }
     reopenLastFiles();
+    if (AppSettings().ShowSchedulesOnStartup)
+        ShowDueAlert(*this);
 }
 
 void TMainForm::reopenLastFiles() {
