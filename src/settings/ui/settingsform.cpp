@@ -220,6 +220,7 @@ QWidget *TSettingsForm::createGeneralPage() {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
     auto *lists = new QFormLayout;
+    lists->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_nameSettings = new QComboBox(page);
     m_nameSettings->addItems({tr("Lateinischer Name"), tr("Deutscher Name"),
                               tr("Beide Namen, \"Latein\" zuerst"),
