@@ -12,11 +12,11 @@
 #include "tankwindow/ui/costspage.h"
 #include "tankwindow/ui/eventspage.h"
 #include "tankwindow/ui/panelsplitter.h"
-#include "tankwindow/ui/pendingpage.h"
 #include "tankwindow/ui/picturestrip.h"
 #include "tankwindow/ui/schedulepage.h"
 #include "tankwindow/ui/statspage.h"
 #include "tankwindow/ui/stockpage.h"
+#include "tankwindow/ui/tablepage.h"
 #include "tankwindow/ui/templateview.h"
 #include "tankwindow/ui/zoomform.h"
 #include "tankwindow/viewhandlers.h"
@@ -46,12 +46,6 @@ namespace {
 // of the event list's columns when they are put back from a file.
 constexpr std::array<int, 4> MinPanelWidths = {100, 100, 100, 350};
 constexpr std::array<int, 3> MinEventColumnWidths = {70, 70, 150};
-
-// The pages still being built say so instead of staying blank.
-QString pendingNote() {
-    return TTankform::tr("Diese Seite wird gerade gebaut: hier werden bald Messwerte, Besatz "
-                         "und Kosten als Tabellen gezeigt.");
-}
 
 } // namespace
 
@@ -156,6 +150,7 @@ void TTankform::createPages() {
     m_schedulePage = new TSchedulePage(*this, m_pages);
     m_eventsPage = new TEventsPage(*this, m_pages);
     m_statsPage = new TStatsPage(*this, m_pages);
+    m_tablePage = new TTablePage([this]() -> const TTank & { return *m_tank; }, m_pages);
     connect(m_statsPage->splitter(), &PanelSplitter::leftWidthMoved, this,
             [this](int width) { panelMoved(StatisticsPanel, width); });
     connect(m_eventsPage->splitter(), &PanelSplitter::leftWidthMoved, this,
@@ -187,9 +182,7 @@ void TTankform::createPages() {
                           : page == EventsPage     ? m_eventsPage
                           : page == StatisticsPage ? m_statsPage
                           : page == NotesPage      ? notesPage
-                                                   : nullptr;
-        if (!widget)
-            widget = createPendingPage(pendingNote(), m_pages);
+                                                   : m_tablePage;
         m_pages->addTab(widget, captions[page]);
     }
     connect(m_pages, &QTabWidget::currentChanged, this, &TTankform::pageChanged);
@@ -274,6 +267,9 @@ void TTankform::notesEdited() {
 }
 
 void TTankform::documentChanged(int part) {
+    // The tables are shown as the document is (an undo on the table page).
+    if (currentPage() == TablePage)
+        m_tablePage->FillTables();
     // The pages of costs and appointments follow the notifier themselves.
     // The events page follows the notifier itself; an event may have booked
     // income.
@@ -400,6 +396,9 @@ void TTankform::pageChanged(int index) {
         break;
     case SchedulePage:
         m_schedulePage->ShowSchedulePage();
+        break;
+    case TablePage:
+        m_tablePage->FillTables();
         break;
     default:
         break;

@@ -106,6 +106,9 @@ public:
     class TEventsPage *eventsPage() const {
         return m_eventsPage;
     }
+    class TTablePage *tablePage() const {
+        return m_tablePage;
+    }
 
     // Switches to the events page and selects the event there (a filter that
     // hides it is removed). An event that is not in the document is ignored.
@@ -192,6 +195,7 @@ private:
     class TStatsPage *m_statsPage = nullptr;
     class TSchedulePage *m_schedulePage = nullptr;
     class TEventsPage *m_eventsPage = nullptr;
+    class TTablePage *m_tablePage = nullptr;
 
     QAction *m_saveAs = nullptr;
     QAction *m_close = nullptr;
