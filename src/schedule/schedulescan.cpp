@@ -42,6 +42,20 @@ private:
     QList<std::pair<QString, bool>> m_messages;
 };
 
+// Puts the collecting dialogs in place for its lifetime.
+class DialogsSwap {
+public:
+    DialogsSwap(UserDialogs &during, UserDialogs &after) : m_after(after) {
+        setUserDialogs(&during);
+    }
+    ~DialogsSwap() { setUserDialogs(&m_after); }
+    DialogsSwap(const DialogsSwap &) = delete;
+    DialogsSwap &operator=(const DialogsSwap &) = delete;
+
+private:
+    UserDialogs &m_after;
+};
+
 // One message and the files it was given for.
 struct FailureReport {
     QString text;
@@ -145,9 +159,11 @@ void TScheduleLists::ScanFolders(const QStringList &folders, const QStringList &
                 continue;
             }
             TTank document;
-            setUserDialogs(&collecting);
-            const LoadResult result = document.LoadFromFile(file);
-            setUserDialogs(&dialogs);
+            LoadResult result = LoadResult::Failed;
+            {
+                const DialogsSwap swap(collecting, dialogs);
+                result = document.LoadFromFile(file);
+            }
             const auto messages = collecting.take();
             if (result != LoadResult::Loaded) {
                 Unreadable.append(file);

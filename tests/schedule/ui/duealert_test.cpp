@@ -13,9 +13,12 @@
 #include "tankwindow/ui/tankform.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -235,6 +238,29 @@ TEST_F(DueAlert, StartUpShowsTheAlertOrSaysNothingIsDue) {
         EXPECT_EQ(form.tankWindowCount(), 1) << c.what;
     }
     EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(DueAlert, OptionTEndsTheProgramAfterTheLastStartUpWindow) {
+    writeTank("becken.kvn", "Becken", "Filter reinigen");
+    AppSettings().ShowSchedulesOnStartup = true;
+    int alerts = 0;
+    // Every alert runs a loop of its own, as a modal window does.
+    setDialogRunner([&](QDialog &) {
+        ++alerts;
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+        return int(QDialog::Rejected);
+    });
+    TMainForm form;
+    form.startUp({"-t"});
+    EXPECT_EQ(alerts, 2);
+    // The program's loop ends by itself; the guard only stops a failure.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    guard.start(20000);
+    EXPECT_EQ(QApplication::exec(), 0);
 }
 
 } // namespace
