@@ -6,6 +6,7 @@
 #include "common/windows1252.h"
 #include "document/tank.h"
 #include "document/tankitems.h"
+#include "legacy/oldmappings.h"
 #include "settings/appsettings.h"
 #include "settings/measurementkind.h"
 #include "settings/settings.h"
@@ -156,13 +157,22 @@ std::uint32_t oldColor(const std::optional<QString> &written, int position) {
 bool writeLines(const QString &fileName, const QStringList &lines) {
     QByteArray bytes;
     for (const QString &line : lines)
-        bytes += line.toLatin1() + "\r\n";
+        bytes += toWindows1252(line) + "\r\n";
     const WriteOutcome outcome =
         WriteFileCarefully(fileName, [&bytes](QIODevice &device) { device.write(bytes); });
     if (!outcome.written())
         userDialogs().warn(CoreText::tr("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
                                .arg(QDir::toNativeSeparators(fileName), outcome.error));
     return outcome.written();
+}
+
+bool writeMapping(const QString &fileName, const QList<int> &lines) {
+    QString error;
+    if (WriteOldMapping(fileName, lines, &error))
+        return true;
+    userDialogs().warn(CoreText::tr("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
+                           .arg(QDir::toNativeSeparators(fileName), error));
+    return false;
 }
 
 // The entry of a folder with that name in any letter case; the name itself
@@ -334,12 +344,12 @@ void Version3SettingsImport::takeMeasurementKinds() {
 bool Version3SettingsImport::takeOwnEvents() {
     const OldIni &ini = *m_ini;
     TSettings &s = AppSettings();
-    QStringList lines;
-    for (int n = 1; n <= 11; ++n) {
+    QList<int> lines;
+    for (int n = 1; n <= OldOwnEventCount; ++n) {
         const QString section = QStringLiteral("Eigendaten%1").arg(n);
         const QString caption = ini.text(section, QStringLiteral("Caption"));
         if (caption.isEmpty()) {
-            lines.append(QStringLiteral("-1"));
+            lines.append(-1);
             continue;
         }
         TUsereventItem &event = s.ESettings->Add();
@@ -350,26 +360,26 @@ bool Version3SettingsImport::takeOwnEvents() {
         event.HasValue = n >= 6;
         event.EventImageIndex = 16;
         event.EventIndex = ++s.UserEventIndex;
-        lines.append(QString::number(event.EventIndex));
+        lines.append(event.EventIndex);
         log(str("Ereignis <%1> wurde hinzugefügt").arg(caption));
     }
-    return writeLines(processValues().ProgramFolder + QStringLiteral("oldevnt.dat"), lines);
+    return writeMapping(OldEventsFileName(), lines);
 }
 
 bool Version3SettingsImport::takeCostCategories() {
     const TCostAccountList &accounts = *AppSettings().CostAccounts;
-    QStringList lines;
+    QList<int> lines;
     const QStringList categories = OldCostCategories(m_oldFolder);
     for (int i = 0; i < categories.size() && i < 200; ++i) {
         const std::int32_t account =
             m_questions.costAccount ? m_questions.costAccount(categories[i]) : -1;
-        lines.append(QString::number(account));
+        lines.append(account);
         const int pos = account >= 0 ? accounts.IndexOfAccount(account) : -1;
         if (pos >= 0)
             log(str("Alte Kostenkategorie <%1> wurden dem neuen Konto <%2> zugeordnet")
                     .arg(categories[i], accounts.Items(pos).Caption));
     }
-    return writeLines(processValues().ProgramFolder + QStringLiteral("oldacc.dat"), lines);
+    return writeMapping(OldAccountsFileName(), lines);
 }
 
 bool Version3SettingsImport::takeDatabases() {

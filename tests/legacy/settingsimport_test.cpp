@@ -3,6 +3,7 @@
 #include "document/tank.h"
 #include "document/tankitems.h"
 #include "document/version3.h"
+#include "legacy/oldmappings.h"
 #include "legacy/settingsimport.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
@@ -148,16 +149,18 @@ TEST_F(SettingsImportTest, TakesOverSettingsEventsAndAccountsAndMarksItselfDone)
     EXPECT_TRUE(dose.HasValue) << "own events 6 to 11 carry a value";
     EXPECT_EQ(dose.UnitCaption, QStringLiteral("ml"));
     EXPECT_EQ(s.UserEventIndex, lastEventId + 2);
+    // What the conversion of old aquariums reads back.
+    QList<int> ownEvents;
+    ASSERT_EQ(ReadOldEvents(OldEventsFileName(), ownEvents), OldMappingResult::Read);
+    EXPECT_EQ(ownEvents,
+              (QList<int>{-1, lastEventId + 1, -1, -1, -1, -1, lastEventId + 2, -1, -1, -1, -1}));
     const QString programFolder = processValues().ProgramFolder;
-    EXPECT_EQ(test::fileBytes(programFolder + "oldevnt.dat").split('\n').size() - 1, 11);
-    EXPECT_EQ(QString::fromLatin1(test::fileBytes(programFolder + "oldevnt.dat")),
-              QStringLiteral("-1\r\n%1\r\n-1\r\n-1\r\n-1\r\n-1\r\n%2\r\n-1\r\n-1\r\n-1\r\n-1\r\n")
-                  .arg(lastEventId + 1)
-                  .arg(lastEventId + 2));
 
     // Categories in file order, not sorted by key.
     EXPECT_EQ(askedAccounts, (QStringList{str("Futter für alle"), QStringLiteral("Strom")}));
-    EXPECT_EQ(test::fileBytes(programFolder + "oldacc.dat"), QByteArray("3\r\n-1\r\n"));
+    QList<int> accountTable;
+    ASSERT_EQ(ReadOldAccounts(OldAccountsFileName(), accountTable), OldMappingResult::Read);
+    EXPECT_EQ(accountTable.mid(0, 3), (QList<int>{3, -1, OldAccountUnset}));
 
     // The saved settings file holds the import.
     TSettings saved;
