@@ -21,6 +21,8 @@ struct Version3ImportQuestions {
     std::function<std::optional<std::int32_t>(const QString &valueName)> measurementKind;
     // The number of the account an old cost category goes to; -1 for none.
     std::function<std::int32_t(const QString &category)> costAccount;
+    // Told every status line as soon as it is logged (may be empty).
+    std::function<void(const QString &line)> logLine;
 };
 
 enum class Version3ImportResult {
@@ -46,7 +48,11 @@ public:
     static QStringList OldCostCategories(const QString &oldFolder);
 
 private:
-    void log(const QString &line) { m_log.append(line); }
+    void log(const QString &line) {
+        m_log.append(line);
+        if (m_questions.logLine)
+            m_questions.logLine(line);
+    }
     void takeUnitsAndSwitches();
     void takeMeasurementKinds();
     bool takeOwnEvents();

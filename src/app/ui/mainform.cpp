@@ -8,6 +8,7 @@
 #include "common/localeformat.h"
 #include "common/userdialogs.h"
 #include "costs/ui/costcommands.h"
+#include "legacy/ui/version3importcommand.h"
 #include "platform/versioninfo.h"
 #include "reports/ui/printcommands.h"
 #include "schedule/ui/duealertcommand.h"
@@ -179,7 +180,8 @@ void TMainForm::createActions() {
         make(tr("Aquarium &Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S), "document-save");
     m_printSettings = make(tr("Drucker einstellen"), {}, "document-print");
     m_options = later(make(tr("Einstellungen"), QKeySequence(Qt::Key_F12), "configure"));
-    m_importV3 = later(make(tr("Daten von Korvane 3 importieren"), {}, "document-import"));
+    m_importV3 = make(tr("Daten von Korvane 3 importieren"), {}, "document-import");
+    InstallVersionThreeImport(*this, m_importV3);
     m_backup = later(make(tr("Daten sichern"), {}, "document-save-all"));
     m_restore = later(make(tr("Daten wiederherstellen"), {}, "document-revert"));
     m_exit = make(tr("Korvane &Beenden"), {}, "application-exit");
