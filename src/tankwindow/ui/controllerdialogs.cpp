@@ -280,7 +280,7 @@ QWidget *TControllerSettingsDialog::childLockPage() {
 QWidget *TControllerSettingsDialog::energyPage() {
     auto *page = new QWidget(this);
     auto *form = new QFormLayout(page);
-    m_energy = new QLabel(page);
+    m_energy = new QLabel(QStringLiteral("-"), page); // known once a device is connected
     form->addRow(tr("Stromverbrauch bisher"), m_energy);
     m_resetEnergy = new QPushButton(tr("Wert zurücksetzen"), page);
     form->addRow(m_resetEnergy);
