@@ -2,7 +2,9 @@
 # build scripts) into DEST, keeping files that are already there and newer.
 file(GLOB entries RELATIVE ${SOURCE} ${SOURCE}/*)
 foreach(entry ${entries})
-    if(entry MATCHES "^(CMakeLists\\.txt|layout\\.cmake)$")
+    # Build scripts, and the report layouts (installed as the report
+    # projects built from them), stay behind.
+    if(entry MATCHES "^(CMakeLists\\.txt|layout\\.cmake|reportproject\\.cmake|reports)$")
         continue()
     endif()
     if(IS_DIRECTORY ${SOURCE}/${entry})

@@ -33,6 +33,11 @@ TempInstallation::TempInstallation() : m_previousHome(qgetenv("KORVANE_HOME")) {
     for (const char *sub : {"data", "template/de", "template/en", "template/it", "fishimg",
                             "plantimg", "invertimg", "tips", "reports"})
         root.mkpath(QString::fromLatin1(sub));
+    // The report projects as the build lays them out: the application window
+    // reports missing ones as soon as it is created.
+    const QDir built(QStringLiteral(KORVANE_TEST_INSTALLATION "/reports"));
+    for (const QString &name : built.entryList({QStringLiteral("*.rav")}, QDir::Files))
+        QFile::copy(built.filePath(name), root.filePath(QStringLiteral("reports/") + name));
     qputenv("KORVANE_HOME", QFile::encodeName(m_dir.path()));
 }
 

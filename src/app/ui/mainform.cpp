@@ -7,7 +7,9 @@
 #include "app/ui/icons.h"
 #include "common/localeformat.h"
 #include "common/userdialogs.h"
+#include "costs/ui/costcommands.h"
 #include "platform/versioninfo.h"
+#include "reports/ui/printcommands.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
 #include "species/encyclopedia.h"
@@ -94,7 +96,9 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {
         updateCommandStates();
     });
 
+    CheckReportProject();
     createActions();
+    ConnectMainPrintCommands(*this, m_printSchedules);
     createMenus();
     createToolBar();
     createStatusBar();
@@ -198,10 +202,10 @@ void TMainForm::createActions() {
         later(make(tr("Wasserhärte und Leitwert Berechnung"), QKeySequence(Qt::CTRL | Qt::Key_F7)));
     m_waterMix = later(make(tr("Wassermischung Berechnung"), QKeySequence(Qt::CTRL | Qt::Key_F8)));
     m_matFilter = later(make(tr("Mattenfilter Berechnung"), QKeySequence(Qt::CTRL | Qt::Key_F9)));
-    m_expensesCurrent = later(make(tr("Einnahmen/Ausgaben aktuelles Aquarium")));
-    m_expensesAll = later(make(tr("Einnahmen/Ausgaben für alle Aquarien")));
-    m_runCostsCurrent = later(make(tr("Betriebskosten aktuelles Aquarium")));
-    m_runCostsAll = later(make(tr("Betriebskosten für alle Aquarien")));
+    m_expensesCurrent = make(tr("Einnahmen/Ausgaben aktuelles Aquarium"));
+    m_expensesAll = make(tr("Einnahmen/Ausgaben für alle Aquarien"));
+    m_runCostsCurrent = make(tr("Betriebskosten aktuelles Aquarium"));
+    m_runCostsAll = make(tr("Betriebskosten für alle Aquarien"));
     m_waterValues = make(tr("Sollwasserwerte aktuelles Aquarium"));
     m_cascade = make(tr("Ü&berlappend"), {}, "window-duplicate");
     m_tileHorizontal = make(tr("Hori&zontal anordnen"), {}, "view-split-top-bottom");
@@ -255,6 +259,7 @@ void TMainForm::createActions() {
     connect(m_arrangeAll, &QAction::triggered, m_area, &QMdiArea::tileSubWindows);
     connect(m_nextWindow, &QAction::triggered, this, &TMainForm::Nextwindow);
     connect(m_about, &QAction::triggered, this, &TMainForm::showAbout);
+    ConnectCostCommands(*this, m_expensesCurrent, m_expensesAll, m_runCostsCurrent, m_runCostsAll);
 }
 
 void TMainForm::createMenus() {

@@ -44,9 +44,6 @@ TCostsPage::TCostsPage(TTankform &form, QWidget *parent) : QWidget(parent), m_fo
     m_splitter->addWidget(createPanel(Expense, m_splitter));
     m_splitter->setStretchFactor(1, 1);
 
-    // Printing needs the report module, which this program does not have yet.
-    m_print->setEnabled(false);
-
     // Undo and redo bring the lists back in line with the document.
     connect(form.notifier(), &TDocumentNotifier::changed, this, [this](DocumentPart part) {
         if (part != DocumentPart::Costs)

@@ -201,11 +201,9 @@ QWidget *TEventsPage::createListPanel(QWidget *parent) {
     m_printEvents = printMenu->addAction(tr("&Ereignisse Drucken"));
     m_printMeasurements = printMenu->addAction(tr("&Messwerte drucken"));
     m_print->setMenu(printMenu);
-    // Printing goes through the report module, which this program does not
-    // have yet; the date ranges are ready in core (ProposedPrintRange,
-    // RememberedAfterPrint, PrintPeriod) for when the reports land.
-    m_printEvents->setEnabled(false);
-    m_printMeasurements->setEnabled(false);
+    // The print commands are connected by the print module
+    // (ConnectTankPrintCommands), which also keeps them enabled while the
+    // document has events.
 
     m_contextMenu = new QMenu(this);
     QAction *contextNew = m_contextMenu->addAction(tr("Neu"));

@@ -87,6 +87,9 @@ public:
     QPushButton *editButton() const { return m_edit; }
     QPushButton *deleteButton() const { return m_delete; }
     QPushButton *printButton() const { return m_print; }
+    // "&Ereignisse Drucken" and "&Messwerte drucken" of the print button.
+    QAction *printEventsAction() const { return m_printEvents; }
+    QAction *printMeasurementsAction() const { return m_printMeasurements; }
     QMenu *contextMenu() const { return m_contextMenu; }
 
     // Column widths as they go into the document, and back.

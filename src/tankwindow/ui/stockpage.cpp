@@ -9,6 +9,7 @@
 #include "document/speciesgroup.h"
 #include "document/tank.h"
 #include "operations/stockoperations.h"
+#include "reports/ui/printcommands.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
 #include "species/dbmapping.h"
@@ -291,9 +292,10 @@ void TStockPage::createCommands() {
     connect(m_actions[FPIExportDB], &QAction::triggered, this, &TStockPage::exportToDatabase);
     connect(m_actions[FPIMove], &QAction::triggered, this, &TStockPage::moveToTank);
     connect(m_actions[FPIMoveStock], &QAction::triggered, this, &TStockPage::assignStock);
-    // FPIPrint: printing a species needs the report module (the reports
-    // "FISHDE", "PLANTDE" and "INVERTDE"); until it exists the command stays
-    // disabled and has nothing connected. Hook the report run in here.
+    connect(m_actions[FPIPrint], &QAction::triggered, this, [this] {
+        if (const auto s = selectedSpecies())
+            PrintSpecies(m_form, *s->species, s->group);
+    });
     updateCommands();
 }
 
@@ -423,10 +425,7 @@ void TStockPage::updateCommands() {
     m_actions[FPIMove]->setEnabled(species && s->species->StockList.Count(3) > 0);
     m_actions[FPIMoveStock]->setEnabled(species && s->entry &&
                                         SpeciesList(m_form.tank(), s->group).Count() > 1);
-    // The print command would be enabled with a species; the reports are not
-    // there yet (see createCommands).
-    const bool reportsAvailable = false;
-    m_actions[FPIPrint]->setEnabled(species && reportsAvailable);
+    m_actions[FPIPrint]->setEnabled(species);
 }
 
 QMenu *TStockPage::contextMenuFor(QTreeWidgetItem *node) const {

@@ -6,6 +6,7 @@
 #include "common/userdialogs.h"
 #include "document/tank.h"
 #include "operations/documentoperations.h"
+#include "reports/ui/printcommands.h"
 #include "settings/appsettings.h"
 #include "storage/carefulsave.h"
 #include "tankwindow/ui/costspage.h"
@@ -64,6 +65,7 @@ TTankform::TTankform(QWidget *parent) : QWidget(parent), m_tank(std::make_unique
     createActions();
     createPages();
     setWindowTitle(m_tank->Name);
+    ConnectTankPrintCommands(*this);
 }
 
 TTankform::~TTankform() {
@@ -79,8 +81,7 @@ void TTankform::createActions() {
     m_saveAs = new QAction(tr("Aquarium speichern &als.."), this);
     m_close = new QAction(tr("Aquarium Sch&ließen"), this);
     m_print = new QAction(tr("Aquariumdaten drucken"), this);
-    // Printing needs the report module, which this program does not have yet.
-    m_print->setEnabled(false);
+    m_print->setObjectName(QStringLiteral("printTank"));
     m_saveAs->setIcon(programIcon(QStringLiteral("document-save-as")));
     m_close->setIcon(programIcon(QStringLiteral("document-close")));
     m_print->setIcon(programIcon(QStringLiteral("document-print")));
@@ -120,8 +121,9 @@ void TTankform::createPages() {
     auto *editTank = new QPushButton(tr("Aquariumdaten bearbeiten"), tankPage);
     auto *printTank = new QPushButton(tr("Drucken"), tankPage);
     auto *helpTank = new QPushButton(tr("Hilfe"), tankPage);
-    // The tank data dialog, the report module and the help pages come later.
-    for (auto *b : {editTank, printTank, helpTank})
+    printTank->setObjectName(QStringLiteral("printTankButton"));
+    // The tank data dialog and the help pages come later.
+    for (auto *b : {editTank, helpTank})
         b->setEnabled(false);
     tankButtons->addWidget(editTank);
     tankButtons->addWidget(printTank);
@@ -141,7 +143,7 @@ void TTankform::createPages() {
     auto *notesButtons = new QHBoxLayout;
     auto *exportNotes = new QPushButton(tr("Export"), notesPage);
     auto *printNotes = new QPushButton(tr("Drucken"), notesPage);
-    printNotes->setEnabled(false);
+    printNotes->setObjectName(QStringLiteral("printNotesButton"));
     notesButtons->addWidget(exportNotes);
     notesButtons->addWidget(printNotes);
     notesButtons->addStretch(1);

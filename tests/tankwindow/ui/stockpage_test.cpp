@@ -162,7 +162,9 @@ TEST_F(StockPageTest, CommandsFollowTheSelectedNode) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         select(c.node);
-        EXPECT_EQ(enabledEditCommands(), c.enabled);
+        // A species (or a stock entry of one) can always be printed.
+        EXPECT_EQ(enabledEditCommands(),
+                  c.enabled.isEmpty() ? c.enabled : c.enabled + QStringList{"Drucken"});
         EXPECT_EQ(page->contextMenuFor(c.node), c.menu);
     }
     // A right click outside all nodes opens the "Neu" menu.

@@ -311,7 +311,8 @@ TEST_F(TankPagesTest, IncomeListShowsRecordsAndSortsByEachColumn) {
     }
     // The other list keeps its own order.
     EXPECT_EQ(form->costsPage()->sortColumn(TCostsPage::Expense), 0);
-    EXPECT_FALSE(form->costsPage()->printButton()->isEnabled());
+    // With entries there is something to print.
+    EXPECT_TRUE(form->costsPage()->printButton()->isEnabled());
 }
 
 TEST_F(TankPagesTest, DescriptionColumnFollowsTheListWidth) {
