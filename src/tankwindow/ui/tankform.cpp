@@ -12,11 +12,12 @@
 #include "tankwindow/ui/costspage.h"
 #include "tankwindow/ui/eventspage.h"
 #include "tankwindow/ui/panelsplitter.h"
-#include "tankwindow/ui/pendingpage.h"
 #include "tankwindow/ui/picturestrip.h"
 #include "tankwindow/ui/schedulepage.h"
 #include "tankwindow/ui/statspage.h"
 #include "tankwindow/ui/stockpage.h"
+#include "tankwindow/ui/tablepage.h"
+#include "tankwindow/ui/tankdatacommand.h"
 #include "tankwindow/ui/templateview.h"
 #include "tankwindow/ui/zoomform.h"
 #include "tankwindow/viewhandlers.h"
@@ -46,12 +47,6 @@ namespace {
 // of the event list's columns when they are put back from a file.
 constexpr std::array<int, 4> MinPanelWidths = {100, 100, 100, 350};
 constexpr std::array<int, 3> MinEventColumnWidths = {70, 70, 150};
-
-// The pages still being built say so instead of staying blank.
-QString pendingNote() {
-    return TTankform::tr("Diese Seite wird gerade gebaut: hier werden bald Messwerte, Besatz "
-                         "und Kosten als Tabellen gezeigt.");
-}
 
 } // namespace
 
@@ -122,15 +117,15 @@ void TTankform::createPages() {
     auto *printTank = new QPushButton(tr("Drucken"), tankPage);
     auto *helpTank = new QPushButton(tr("Hilfe"), tankPage);
     printTank->setObjectName(QStringLiteral("printTankButton"));
-    // The tank data dialog and the help pages come later.
-    for (auto *b : {editTank, helpTank})
-        b->setEnabled(false);
+    // The help pages come later.
+    helpTank->setEnabled(false);
     tankButtons->addWidget(editTank);
     tankButtons->addWidget(printTank);
     tankButtons->addStretch(1);
     tankButtons->addWidget(helpTank);
     tankLayout->addLayout(tankButtons);
     connect(m_tankView, &TemplateView::clicked, this, [] { TZoomForm::hideShared(); });
+    installTankDataCommand(*this, editTank, m_tankView);
 
     // Page "Notizen": a free text memo.
     auto *notesPage = new QWidget(m_pages);
@@ -156,6 +151,7 @@ void TTankform::createPages() {
     m_schedulePage = new TSchedulePage(*this, m_pages);
     m_eventsPage = new TEventsPage(*this, m_pages);
     m_statsPage = new TStatsPage(*this, m_pages);
+    m_tablePage = new TTablePage([this]() -> const TTank & { return *m_tank; }, m_pages);
     connect(m_statsPage->splitter(), &PanelSplitter::leftWidthMoved, this,
             [this](int width) { panelMoved(StatisticsPanel, width); });
     connect(m_eventsPage->splitter(), &PanelSplitter::leftWidthMoved, this,
@@ -187,9 +183,7 @@ void TTankform::createPages() {
                           : page == EventsPage     ? m_eventsPage
                           : page == StatisticsPage ? m_statsPage
                           : page == NotesPage      ? notesPage
-                                                   : nullptr;
-        if (!widget)
-            widget = createPendingPage(pendingNote(), m_pages);
+                                                   : m_tablePage;
         m_pages->addTab(widget, captions[page]);
     }
     connect(m_pages, &QTabWidget::currentChanged, this, &TTankform::pageChanged);
@@ -274,6 +268,19 @@ void TTankform::notesEdited() {
 }
 
 void TTankform::documentChanged(int part) {
+    if (static_cast<DocumentPart>(part) == DocumentPart::TankData) {
+        // The tank may use other settings now: every page shows their units.
+        // A picture shown large may be gone.
+        TZoomForm::hideShared();
+        m_separateSettingsNotice->setVisible(!m_tank->Useappsettings);
+        if (currentPage() != TankPage)
+            ShowTankSheet();
+        refreshPage(currentPage());
+        return;
+    }
+    // The tables are shown as the document is (an undo on the table page).
+    if (currentPage() == TablePage)
+        m_tablePage->FillTables();
     // The pages of costs and appointments follow the notifier themselves.
     // The events page follows the notifier itself; an event may have booked
     // income.
@@ -381,6 +388,10 @@ void TTankform::pageChanged(int index) {
     // The active page is part of the stored view state.
     viewChanged();
     TZoomForm::hideShared();
+    refreshPage(index);
+}
+
+void TTankform::refreshPage(int index) {
     switch (index) {
     case TankPage:
         ShowTankSheet();
@@ -400,6 +411,9 @@ void TTankform::pageChanged(int index) {
         break;
     case SchedulePage:
         m_schedulePage->ShowSchedulePage();
+        break;
+    case TablePage:
+        m_tablePage->FillTables();
         break;
     default:
         break;

@@ -106,6 +106,9 @@ public:
     class TEventsPage *eventsPage() const {
         return m_eventsPage;
     }
+    class TTablePage *tablePage() const {
+        return m_tablePage;
+    }
 
     // Switches to the events page and selects the event there (a filter that
     // hides it is removed). An event that is not in the document is ignored.
@@ -155,6 +158,9 @@ private:
     void createActions();
     void createPages();
     void pageChanged(int index);
+    // Shows the document anew on a page (the pages not shown follow when
+    // they are switched to).
+    void refreshPage(int index);
     void copyViewStateToDocument();
     void loadStatsState();
     void putDocumentIntoWindow(const QString &fileName);
@@ -192,6 +198,7 @@ private:
     class TStatsPage *m_statsPage = nullptr;
     class TSchedulePage *m_schedulePage = nullptr;
     class TEventsPage *m_eventsPage = nullptr;
+    class TTablePage *m_tablePage = nullptr;
 
     QAction *m_saveAs = nullptr;
     QAction *m_close = nullptr;

@@ -663,30 +663,3 @@ TEST_F(TankPagesTest, MovingTheTreeSplitterMarksTheDocumentUnlessLoading) {
 }
 
 } // namespace
-
-// ---------------------------------------------------------------------------
-// Pages whose content is not there yet say so.
-
-TEST_F(TankPagesTest, PagesStillBeingBuiltShowAShortNote) {
-    auto form = newWindow();
-    form->show();
-    auto *pages = form->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_NE(pages, nullptr);
-    ASSERT_EQ(pages->count(), TTankform::PageCount);
-    for (int page = 0; page < TTankform::PageCount; ++page) {
-        form->setCurrentPage(page);
-        const auto *note = pages->widget(page)->findChild<QLabel *>(QStringLiteral("pendingNote"));
-        const bool pending = page == TTankform::TablePage;
-        ASSERT_EQ(note != nullptr, pending) << pages->tabText(page).toStdString();
-        if (!note)
-            continue;
-        EXPECT_TRUE(note->isVisible());
-        EXPECT_TRUE(note->text().startsWith(QStringLiteral("Diese Seite wird gerade gebaut: ")));
-        EXPECT_EQ(note->text().count(QLatin1Char('.')), 1) << "one sentence";
-        EXPECT_EQ(note->alignment(), Qt::AlignCenter);
-        EXPECT_LT(qGray(note->palette().color(QPalette::WindowText).rgb()),
-                  qGray(note->palette().color(QPalette::Window).rgb()));
-        EXPECT_NE(note->palette().color(QPalette::WindowText),
-                  pages->palette().color(QPalette::WindowText));
-    }
-}
