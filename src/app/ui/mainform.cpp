@@ -5,6 +5,7 @@
 #include "app/startupsteps.h"
 #include "app/ui/filedialogs.h"
 #include "app/ui/icons.h"
+#include "calculators/ui/watercalculatorcommands.h"
 #include "common/localeformat.h"
 #include "common/userdialogs.h"
 #include "costs/ui/costcommands.h"
@@ -266,6 +267,7 @@ void TMainForm::createActions() {
     connect(m_about, &QAction::triggered, this, &TMainForm::showAbout);
     ConnectCostCommands(*this, m_expensesCurrent, m_expensesAll, m_runCostsCurrent, m_runCostsAll);
     InstallSettingsCommand(*this, m_options);
+    ConnectWaterCalculators(*this, m_co2, m_co2Bubble, m_hardness);
 }
 
 void TMainForm::createMenus() {
