@@ -9,6 +9,7 @@
 #include "schedule/schedulescan.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
+#include "settings/settingsnotifier.h"
 #include "storage/carefulsave.h"
 
 #include <QDateTime>
@@ -304,11 +305,6 @@ BackupResult MakeBackup(const QString &archiveName, Monitor &monitor) {
 
 namespace {
 
-// Tells whoever shows program settings that they were replaced.
-void NotifyRestoredSettings() {
-    // The program-wide settings notification is called here once it exists.
-}
-
 // A link, a folder or any other entry that is not a plain file.
 bool isSpecialEntry(zip_t *archive, zip_uint64_t index) {
     zip_uint8_t system = 0;
@@ -521,7 +517,8 @@ RestoreResult RestoreBackup(const QString &archiveName, Monitor &monitor,
     if (QFileInfo::exists(processValues().ScheduleFileName))
         ok = AppSchedule().LoadFromFile(processValues().ScheduleFileName) == LoadResult::Loaded &&
              ok;
-    NotifyRestoredSettings();
+    // Whatever shows program settings follows the restored ones.
+    NotifySettingsChanged();
 
     monitor.itemStarted(QString());
     monitor.archiveStarted(QString());

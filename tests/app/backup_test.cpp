@@ -5,6 +5,7 @@
 #include "schedule/schedule.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
+#include "settings/settingsnotifier.h"
 #include "support/fakeuserdialogs.h"
 #include "support/testenvironment.h"
 
@@ -210,10 +211,15 @@ TEST_F(Backup, RestoreIntoAnEmptyInstallationGivesTheSameFiles) {
         RecordingMonitor log;
         dialogs.answerNext(UserDialogs::Answer::Yes);
         bool closed = false;
+        int notified = 0;
+        const auto connection = QObject::connect(&settingsNotifier(), &TSettingsNotifier::changed,
+                                                 [&notified] { ++notified; });
         ASSERT_EQ(backup::RestoreBackup(archive, log, {true, [&] { return closed = true; }}),
                   backup::RestoreResult::Restored)
             << log.lines.join('\n').toStdString();
+        QObject::disconnect(connection);
         EXPECT_TRUE(closed);
+        EXPECT_EQ(notified, 1);
         EXPECT_EQ(tree(empty.folder()), programBefore);
         EXPECT_EQ(tree(search), searchBefore);
         EXPECT_EQ(AppSettings().Paths.first(), search);
@@ -233,13 +239,17 @@ TEST_F(Backup, RestoreWritesOnlyTheBackupLayout) {
                         {below + "/link.kvn", "/etc/passwd", true},
                         {"tmp/elsewhere.kvn", "not a search folder"},
                         {below + "/../up.kvn", "up"}});
+    // A name beside the installation that nothing else uses.
+    const QString slip = QFileInfo(program().chopped(1)).fileName() + "-slip";
     struct Case {
         const char *name;
         QList<Entry> entries;
         QStringList skipped;
     };
     const QList<Case> cases = {
-        {"dot-dot", {{"../x", "x"}, {"data/../../y.kvn", "y"}}, {"../x", "data/../../y.kvn"}},
+        {"dot-dot",
+         {{"../" + slip, "x"}, {"data/../../y.kvn", "y"}},
+         {"../" + slip, "data/../../y.kvn"}},
         {"absolute", {{"/etc/x", "x"}, {"C:/x.kvn", "x"}}, {"/etc/x", "C:/x.kvn"}},
         {"link", {{"evil.kvn", "/etc/passwd", true}}, {"evil.kvn"}},
         {"other files",
@@ -277,7 +287,7 @@ TEST_F(Backup, RestoreWritesOnlyTheBackupLayout) {
         }
         EXPECT_EQ(outsideAfter, outsideBefore);
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/etc/x")));
-        EXPECT_FALSE(QFileInfo::exists(QDir::cleanPath(program() + "../x")));
+        EXPECT_FALSE(QFileInfo::exists(QDir::cleanPath(program() + "../" + slip)));
         EXPECT_FALSE(QFileInfo(program() + "evil.kvn").isSymLink());
         EXPECT_FALSE(QFileInfo::exists(program() + "evil.kvn"));
         EXPECT_FALSE(home.exists("readme.txt"));
@@ -373,6 +383,12 @@ TEST_F(Backup, CommandLineBacksUpAndRestores) {
     EXPECT_TRUE(after.take("backup.log").startsWith("Start backup: " + archive.toUtf8()));
     auto expected = before;
     expected.remove("backup.log");
+    // What the installation brings itself (templates, report projects) is
+    // not the user's data and not in the backup.
+    for (auto *files : {&after, &expected})
+        files->removeIf([](auto file) {
+            return file.key().contains(u'/') && !file.key().startsWith(QLatin1String("data/"));
+        });
     EXPECT_EQ(after, expected);
     EXPECT_EQ(fileBytes(search + "/c.kvn"), "tank c");
 
