@@ -400,6 +400,13 @@ TEST_F(Backup, CommandLineBacksUpAndRestores) {
     EXPECT_TRUE(err.contains("Die gewählte Datei ist keine Datensicherungsdatei vopn Korvane 4!"));
     EXPECT_TRUE(QDir(third.path()).isEmpty());
     EXPECT_EQ(run(program(), {"restore"}).first, 2);
+
+    // An entry that cannot be written fails the restore.
+    QTemporaryDir blocked;
+    QDir().mkpath(blocked.filePath("a.kvn"));
+    EXPECT_EQ(run(blocked.path(), {"restore", archive}).first, 1);
+    EXPECT_TRUE(fileBytes(blocked.filePath("backup.log"))
+                    .contains("Datenwiederherstellung schlug fehl!\n####"));
 }
 
 } // namespace
