@@ -88,7 +88,9 @@ void deleteInnerArchives() {
 
 void logStart(Monitor &monitor, const QString &archiveName) {
     monitor.logLine(QStringLiteral("Start backup: ") + archiveName);
-    monitor.logLine(QStringLiteral("Date: ") + DateTimeText(QDateTime::currentDateTime()));
+    // In the program's language also when the command line writes the log.
+    const QLocale locale = FormattingLocale(processValues().Language, QLocale::system());
+    monitor.logLine(QStringLiteral("Date: ") + DateTimeText(QDateTime::currentDateTime(), locale));
     monitor.logLine(QStringLiteral("----------"));
 }
 
