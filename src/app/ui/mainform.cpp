@@ -3,6 +3,7 @@
 #include "app/processvalues.h"
 #include "app/session.h"
 #include "app/startupsteps.h"
+#include "app/ui/backupcommands.h"
 #include "app/ui/filedialogs.h"
 #include "app/ui/icons.h"
 #include "calculators/ui/watercalculatorcommands.h"
@@ -183,6 +184,7 @@ void TMainForm::createActions() {
     m_importV3 = later(make(tr("Daten von Korvane 3 importieren"), {}, "document-import"));
     m_backup = later(make(tr("Daten sichern"), {}, "document-save-all"));
     m_restore = later(make(tr("Daten wiederherstellen"), {}, "document-revert"));
+    InstallBackupCommands(*this, m_backup, m_restore);
     m_exit = make(tr("Korvane &Beenden"), {}, "application-exit");
     m_undo = make(tr("&Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z), "edit-undo");
     m_redo = make(tr("&Wiederholen"), QKeySequence(Qt::CTRL | Qt::Key_Y), "edit-redo");
