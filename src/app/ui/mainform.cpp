@@ -5,6 +5,8 @@
 #include "app/startupsteps.h"
 #include "app/ui/filedialogs.h"
 #include "app/ui/icons.h"
+#include "app/ui/updateform.h"
+#include "app/update.h"
 #include "common/localeformat.h"
 #include "common/userdialogs.h"
 #include "costs/ui/costcommands.h"
@@ -138,6 +140,7 @@ TMainForm::~TMainForm() {
         if (auto *w = qobject_cast<TTankform *>(sub->widget()))
             w->disconnect(this);
     }
+    update::RunPendingUpdate();
 }
 
 QString TMainForm::windowCaption() {
@@ -219,6 +222,7 @@ void TMainForm::createActions() {
     m_help = later(make(tr("Korvane Hilfe anzeigen"), QKeySequence(Qt::Key_F1), "help-contents"));
     m_website = later(make(tr("Korvane Homepage"), {}, "globe"));
     m_update = later(make(tr("Suche nach Programmupdate"), {}, "update-none"));
+    InstallUpdateCommand(*this, m_update);
     m_about = make(tr("&Info..."), {}, "help-about");
 
     connect(m_fileNew, &QAction::triggered, this, &TMainForm::newTankCommand);
