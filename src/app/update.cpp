@@ -206,8 +206,10 @@ bool UpdateCheck::fetch(const QUrl &url, QByteArray *memory, QIODevice *device, 
             return;
         connected = true;
         emit logLine(CoreText::tr("Verbunden mit") + QLatin1Char(' ') + url.host());
+        // Without a length from the server the count is not known.
         if (total < 0)
-            total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            total =
+                qMax<qint64>(0, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
         emit logLine(CoreText::tr("Lade %1 Bytes..").arg(total));
         emit transferStarted(total);
     };
