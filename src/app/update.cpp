@@ -296,6 +296,7 @@ UpdateCheck::Outcome UpdateCheck::run() {
         return Outcome::NotOffered;
     }
     m_offered = VersionText(offered);
+    emit this->offered(m_offered);
     if (!m_unattended &&
         dialogs.ask(CoreText::tr("Es ist eine neue Version (%1) erhältlich. Soll diese installiert "
                                  "werden?")

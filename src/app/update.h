@@ -99,6 +99,8 @@ signals:
     void logLine(const QString &line);
     void transferStarted(qint64 total);
     void transferProgress(qint64 received, qint64 total);
+    // A newer version is offered (its text), before the user is asked.
+    void offered(const QString &versionText);
 
 private:
     // Loads an address; into memory (device null) or into the device.

@@ -75,11 +75,10 @@ void TUpdateform::search() {
                 m_bytes->setText(tr("Bytes ") + QString::number(received) + QLatin1Char('/') +
                                  QString::number(total));
             });
+    connect(&check, &update::UpdateCheck::offered, m_newest, &QLabel::setText);
     m_search->setEnabled(false);
     const auto outcome = check.run();
     m_search->setEnabled(true);
-    if (!check.offeredVersion().isEmpty())
-        m_newest->setText(check.offeredVersion());
     using Outcome = update::UpdateCheck::Outcome;
     if (outcome == Outcome::NotOffered || outcome == Outcome::Declined)
         reject();

@@ -23,6 +23,29 @@ using Answer = UserDialogs::Answer;
 
 namespace {
 
+// Answers questions from a list and notes what a label showed at each.
+class LabelAtQuestion final : public UserDialogs {
+public:
+    LabelAtQuestion(QLabel *label, QList<Answer> answers)
+        : m_previous(&userDialogs()), m_label(label), m_answers(answers) {
+        setUserDialogs(this);
+    }
+    ~LabelAtQuestion() override { setUserDialogs(m_previous); }
+    void inform(const QString &) override {}
+    void warn(const QString &) override {}
+    using UserDialogs::ask;
+    Answer ask(const Question &) override {
+        seen << m_label->text();
+        return m_answers.isEmpty() ? Answer::No : m_answers.takeFirst();
+    }
+    QStringList seen;
+
+private:
+    UserDialogs *m_previous;
+    QLabel *m_label;
+    QList<Answer> m_answers;
+};
+
 class UpdateFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -70,11 +93,15 @@ TEST_F(UpdateFormTest, LoadsTheOfferedUpdateAndRefusesAChangedOne) {
 
     ui::TUpdateform form;
     EXPECT_EQ(form.newestLabel()->text(), QStringLiteral("???"));
-    dialogs.answerNext(Answer::Yes);
-    dialogs.answerNext(Answer::No);
-    QTest::mouseClick(form.searchButton(), Qt::LeftButton);
     const auto v = update::RunningVersion();
-    EXPECT_EQ(form.newestLabel()->text(), update::VersionText({v.major, v.minor, v.release + 1}));
+    const QString offered = update::VersionText({v.major, v.minor, v.release + 1});
+    {
+        // The offered version is on show while the user is asked.
+        LabelAtQuestion asked(form.newestLabel(), {Answer::Yes, Answer::No});
+        QTest::mouseClick(form.searchButton(), Qt::LeftButton);
+        EXPECT_EQ(asked.seen, (QStringList{offered, offered}));
+    }
+    EXPECT_EQ(form.newestLabel()->text(), offered);
     const QString size = QString::number(installer.size());
     EXPECT_EQ(form.bytesLabel()->text(), QStringLiteral("Bytes %1/%1").arg(size));
     EXPECT_EQ(form.progress()->value(), form.progress()->maximum());
