@@ -247,6 +247,8 @@ bool UpdateCheck::fetch(const QUrl &url, QByteArray *memory, QIODevice *device, 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool ok = tooLarge || (!writeFailed && reply->error() == QNetworkReply::NoError &&
                                  status >= 200 && status < 300);
+    // The reply goes after the values its handlers refer to.
+    reply->disconnect(this);
     if (ok)
         emit logLine(CoreText::tr("Datei geladen"));
     if (connected)
@@ -265,7 +267,10 @@ UpdateCheck::Outcome UpdateCheck::run() {
     qint64 received = 0;
     {
         BusyScope busy;
-        if (!fetch(url, &content, nullptr, -1, -1, &received)) {
+        // A version file is a few lines; a reply beyond this is no version file.
+        constexpr qint64 MaxVersionFile = 64 * 1024;
+        if (!fetch(url, &content, nullptr, -1, MaxVersionFile, &received) ||
+            received > MaxVersionFile) {
             dialogs.warn(CoreText::tr("Verbindungsfehler, konnte keine Updatedaten laden"));
             return Outcome::NoReply;
         }
