@@ -6,6 +6,8 @@
 #include "app/ui/backupcommands.h"
 #include "app/ui/filedialogs.h"
 #include "app/ui/icons.h"
+#include "app/ui/updateform.h"
+#include "app/update.h"
 #include "calculators/ui/watercalculatorcommands.h"
 #include "common/localeformat.h"
 #include "common/userdialogs.h"
@@ -141,6 +143,7 @@ TMainForm::~TMainForm() {
         if (auto *w = qobject_cast<TTankform *>(sub->widget()))
             w->disconnect(this);
     }
+    update::RunPendingUpdate();
 }
 
 QString TMainForm::windowCaption() {
@@ -223,6 +226,7 @@ void TMainForm::createActions() {
     m_help = later(make(tr("Korvane Hilfe anzeigen"), QKeySequence(Qt::Key_F1), "help-contents"));
     m_website = later(make(tr("Korvane Homepage"), {}, "globe"));
     m_update = later(make(tr("Suche nach Programmupdate"), {}, "update-none"));
+    InstallUpdateCommand(*this, m_update);
     m_about = make(tr("&Info..."), {}, "help-about");
 
     connect(m_fileNew, &QAction::triggered, this, &TMainForm::newTankCommand);
