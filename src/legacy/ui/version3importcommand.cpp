@@ -13,15 +13,15 @@ namespace korvane::ui {
 void InstallVersionThreeImport(TMainForm &form, QAction *action) {
     action->setEnabled(true);
     QObject::connect(action, &QAction::triggered, &form,
-                     [&form] { ShowVersionThreeImport(form, versionThreeFolder()); });
+                     [&form] { ShowVersionThreeImport(form, versionThreeFolder(), false); });
     TMainForm::versionThreeImportPrompt() = [](TMainForm &main, const QString &folder) {
-        ShowVersionThreeImport(main, folder);
+        ShowVersionThreeImport(main, folder, true);
     };
 }
 
-void ShowVersionThreeImport(TMainForm &form, const QString &oldFolder) {
+void ShowVersionThreeImport(TMainForm &form, const QString &oldFolder, bool startOffer) {
     TImportOldSettingsForm window(oldFolder, &form);
-    if (runDialog(window) != QDialog::Accepted && !window.result())
+    if (runDialog(window) != QDialog::Accepted && !window.result() && startOffer)
         DeclineVersion3Import(window.dontShowAgain());
 }
 

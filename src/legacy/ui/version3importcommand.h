@@ -13,8 +13,8 @@ class TMainForm;
 void InstallVersionThreeImport(TMainForm &form, QAction *action);
 
 // The import window for that folder (may be empty: the user chooses one).
-// "Abbrechen" withdraws the offer for this start and, when the user asked
-// for it, for good.
-void ShowVersionThreeImport(TMainForm &form, const QString &oldFolder);
+// As the offer at start, "Abbrechen" withdraws the offer for this start and,
+// when the user asked for it, for good; from the menu it changes nothing.
+void ShowVersionThreeImport(TMainForm &form, const QString &oldFolder, bool startOffer);
 
 } // namespace korvane::ui

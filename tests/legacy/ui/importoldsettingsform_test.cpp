@@ -187,6 +187,8 @@ TEST_F(ImportOldSettingsFormTest, StartUpOfferAndItsCancellation) {
     ASSERT_TRUE(command->isEnabled());
     command->trigger();
     EXPECT_EQ(offers, 1);
+    EXPECT_FALSE(programIni(QStringLiteral("CONVERTOLDSETTINGS/SHOW")).toBool())
+        << "cancelling the menu command leaves the offer switched off";
 }
 
 } // namespace
