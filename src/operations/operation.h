@@ -12,7 +12,9 @@ class TTank;
 // only the pages that show it.
 // Stock: species and stock entries (and, with them, events, income and
 // expenses). Events: the diary's events (and income booked with them).
-enum class DocumentPart { Costs, Schedule, Notes, ViewState, Stock, Events };
+// TankData: the values of the tank data dialog, among them the choice of
+// settings, so that units, kinds and accounts may have changed as well.
+enum class DocumentPart { Costs, Schedule, Notes, ViewState, Stock, Events, TankData };
 
 // Tells the windows of a document which part an operation has just changed
 // (after it was applied, undone or redone).

@@ -17,6 +17,7 @@
 #include "tankwindow/ui/statspage.h"
 #include "tankwindow/ui/stockpage.h"
 #include "tankwindow/ui/tablepage.h"
+#include "tankwindow/ui/tankdatacommand.h"
 #include "tankwindow/ui/templateview.h"
 #include "tankwindow/ui/zoomform.h"
 #include "tankwindow/viewhandlers.h"
@@ -116,15 +117,15 @@ void TTankform::createPages() {
     auto *printTank = new QPushButton(tr("Drucken"), tankPage);
     auto *helpTank = new QPushButton(tr("Hilfe"), tankPage);
     printTank->setObjectName(QStringLiteral("printTankButton"));
-    // The tank data dialog and the help pages come later.
-    for (auto *b : {editTank, helpTank})
-        b->setEnabled(false);
+    // The help pages come later.
+    helpTank->setEnabled(false);
     tankButtons->addWidget(editTank);
     tankButtons->addWidget(printTank);
     tankButtons->addStretch(1);
     tankButtons->addWidget(helpTank);
     tankLayout->addLayout(tankButtons);
     connect(m_tankView, &TemplateView::clicked, this, [] { TZoomForm::hideShared(); });
+    installTankDataCommand(*this, editTank, m_tankView);
 
     // Page "Notizen": a free text memo.
     auto *notesPage = new QWidget(m_pages);
@@ -267,6 +268,16 @@ void TTankform::notesEdited() {
 }
 
 void TTankform::documentChanged(int part) {
+    if (static_cast<DocumentPart>(part) == DocumentPart::TankData) {
+        // The tank may use other settings now: every page shows their units.
+        // A picture shown large may be gone.
+        TZoomForm::hideShared();
+        m_separateSettingsNotice->setVisible(!m_tank->Useappsettings);
+        if (currentPage() != TankPage)
+            ShowTankSheet();
+        refreshPage(currentPage());
+        return;
+    }
     // The tables are shown as the document is (an undo on the table page).
     if (currentPage() == TablePage)
         m_tablePage->FillTables();
@@ -377,6 +388,10 @@ void TTankform::pageChanged(int index) {
     // The active page is part of the stored view state.
     viewChanged();
     TZoomForm::hideShared();
+    refreshPage(index);
+}
+
+void TTankform::refreshPage(int index) {
     switch (index) {
     case TankPage:
         ShowTankSheet();

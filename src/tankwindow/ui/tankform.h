@@ -158,6 +158,9 @@ private:
     void createActions();
     void createPages();
     void pageChanged(int index);
+    // Shows the document anew on a page (the pages not shown follow when
+    // they are switched to).
+    void refreshPage(int index);
     void copyViewStateToDocument();
     void loadStatsState();
     void putDocumentIntoWindow(const QString &fileName);
