@@ -5,6 +5,7 @@
 #include "app/startupsteps.h"
 #include "app/ui/filedialogs.h"
 #include "app/ui/icons.h"
+#include "calculators/ui/watercalculatorcommands.h"
 #include "common/localeformat.h"
 #include "common/userdialogs.h"
 #include "costs/ui/costcommands.h"
@@ -260,6 +261,7 @@ void TMainForm::createActions() {
     connect(m_nextWindow, &QAction::triggered, this, &TMainForm::Nextwindow);
     connect(m_about, &QAction::triggered, this, &TMainForm::showAbout);
     ConnectCostCommands(*this, m_expensesCurrent, m_expensesAll, m_runCostsCurrent, m_runCostsAll);
+    ConnectWaterCalculators(*this, m_co2, m_co2Bubble, m_hardness);
 }
 
 void TMainForm::createMenus() {
