@@ -5,6 +5,7 @@
 #include "app/startupsteps.h"
 #include "app/ui/filedialogs.h"
 #include "app/ui/icons.h"
+#include "calculators/ui/toolcalculatorcommands.h"
 #include "calculators/ui/watercalculatorcommands.h"
 #include "common/localeformat.h"
 #include "common/userdialogs.h"
@@ -262,6 +263,7 @@ void TMainForm::createActions() {
     connect(m_about, &QAction::triggered, this, &TMainForm::showAbout);
     ConnectCostCommands(*this, m_expensesCurrent, m_expensesAll, m_runCostsCurrent, m_runCostsAll);
     ConnectWaterCalculators(*this, m_co2, m_co2Bubble, m_hardness);
+    ConnectToolCalculators(*this, m_waterMix, m_matFilter);
 }
 
 void TMainForm::createMenus() {
