@@ -6,15 +6,19 @@
 // The period (both days included) limits events, measurements and income
 // and expenses; without it events and measurements run from the first to the
 // last event (list order), income and expenses from the earliest entry to
-// today, as the print dialogs propose. The
+// today, as the print dialogs propose; the income and expense evaluation
+// (INCEXPREPORT) of the aquarium takes all its entries. The
 // species reports print the entry named by --species (else the first of its
 // kind); the measurements report prints the named kinds (else the first 13
-// that have a caption). The 30-day plan starts today (see --today).
+// that have a caption). The 30-day plan starts today (see --today) and
+// lists the appointments the due alert finds.
 #include "app/installation.h"
 #include "app/processvalues.h"
 #include "cli/command.h"
 #include "cli/consolesupport.h"
 #include "common/daynumber.h"
+#include "costs/costperiod.h"
+#include "costs/incomeexpense.h"
 #include "document/tank.h"
 #include "reports/planview.h"
 #include "reports/printcontext.h"
@@ -23,6 +27,7 @@
 #include "reports/reportproject.h"
 #include "schedule/appschedule.h"
 #include "schedule/schedule.h"
+#include "schedule/schedulescan.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
 
@@ -147,6 +152,7 @@ int report(const QStringList &args, QTextStream &out, QTextStream &err) {
 
     TReportContext context;
     context.Tank = &tank;
+    QList<IncExpReportRow> incExpRows;
     const QString name = layout->Name.toUpper();
     const double today = todayDayNumber();
     // The period dialogs' proposals, limited by --from and --to.
@@ -192,19 +198,37 @@ int report(const QStringList &args, QTextStream &out, QTextStream &err) {
             return 1;
         }
     } else if (name == QLatin1String("INCEXPREPORT")) {
-        err << "Der Report INCEXPREPORT wird aus der Auswertung der Einnahmen und Ausgaben "
-               "gedruckt.\n";
-        return 1;
+        // The income and expense evaluation of this aquarium: all entries, or
+        // the range asked for.
+        CostPeriod period;
+        if (a->from || a->to) {
+            const DateRange range = asked(ProposedCostPrintRange(tank, today));
+            period.kind = PeriodKind::Range;
+            period.from = dateOf(range.From);
+            period.to = dateOf(range.To);
+        }
+        IncomeExpenseRecords records;
+        records.append(tank);
+        incExpRows = IncomeExpensePrintRows(IncomeExpenseDisplayRows(
+            ComputeIncomeExpense(records, *AppSettings().CostAccounts, period),
+            AppSettings().CurrencyText));
+        context.IncExpRows = &incExpRows;
+        context.IncExpTitle = IncomeExpenseTitle(period);
     }
 
     std::unique_ptr<QTextDocument> document;
-    TSchedule view;
+    TScheduleLists lists;
     if (name == QLatin1String("SCHEDULEDE")) {
         releaseAppSchedule();
         if (QFileInfo::exists(processValues().ScheduleFileName))
             static_cast<void>(AppSchedule().LoadFromFile(processValues().ScheduleFileName));
-        FillPlanView(view, &tank);
-        document = BuildPlanReport(*project, context, view, today);
+        // The due alert's lists: the program schedule, this aquarium's own
+        // and automatic appointments, and those of the aquarium files in the
+        // search folders.
+        lists.Fill(AppSchedule(), &tank, a->tank,
+                   ScheduleSearchFolders(processValues().ProgramFolder, AppSettings().Paths),
+                   [](const QString &) -> TTank * { return nullptr; });
+        document = BuildPlanReport(*project, context, lists.view, today);
     } else {
         document = BuildReport(*project, layout->Name, context);
     }

@@ -4,6 +4,7 @@
 #include "document/tank.h"
 #include "schedule/appointmentrules.h"
 #include "schedule/appschedule.h"
+#include "schedule/plannerschedules.h"
 
 #include <utility>
 
@@ -94,6 +95,32 @@ void TAddProgramAppointment::redo() {
         return;
     AppSchedule().Add(std::move(m_item));
     m_saved = AppSchedule().SaveToFile(m_file) == SaveResult::Saved;
+}
+
+TReplaceScheduleOperation::TReplaceScheduleOperation(TTank &tank, TDocumentNotifier *notifier,
+                                                     TSchedule schedule)
+    : TTankOperation(tank, notifier, DocumentPart::Schedule, CoreText::tr("Terminplan übernehmen")),
+      m_other(std::move(schedule)) {}
+
+void TReplaceScheduleOperation::apply() {
+    std::swap(m_tank.Scheduledata, m_other);
+}
+
+void TReplaceScheduleOperation::revert() {
+    std::swap(m_tank.Scheduledata, m_other);
+}
+
+TReplaceProgramSchedule::TReplaceProgramSchedule(const TSchedule &appointments,
+                                                 const QString &programScheduleFile)
+    : QUndoCommand(CoreText::tr("Termine für alle Aquarien ersetzen (nicht rückgängig zu machen)")),
+      m_appointments(PlainCopies(appointments)), m_file(programScheduleFile) {}
+
+void TReplaceProgramSchedule::redo() {
+    TSchedule &program = AppSchedule();
+    program.Clear();
+    AppendCopies(program, m_appointments, false, QString(), false);
+    // A failed save has been reported and the previous file kept.
+    m_saved = program.SaveToFile(m_file) == SaveResult::Saved;
 }
 
 } // namespace korvane

@@ -78,6 +78,39 @@ private:
     TScheduleitem *m_added = nullptr;
 };
 
+// "Terminplan übernehmen": the tank's whole schedule is replaced by the
+// appointments the planner returns.
+class TReplaceScheduleOperation : public TTankOperation {
+public:
+    TReplaceScheduleOperation(TTank &tank, TDocumentNotifier *notifier, TSchedule schedule);
+
+protected:
+    void apply() override;
+    void revert() override;
+
+private:
+    TSchedule m_other; // the schedule not in the document
+};
+
+// Replaces the program schedule by copies of the given appointments (no
+// index, not the current tank's) and saves it to its file. This changes no
+// document and is not undoable; its caption says so. Run it with redo().
+class TReplaceProgramSchedule : public QUndoCommand {
+public:
+    TReplaceProgramSchedule(const TSchedule &appointments, const QString &programScheduleFile);
+
+    void redo() override;
+    void undo() override {}
+
+    // Whether the program schedule file was written.
+    bool saved() const { return m_saved; }
+
+private:
+    TSchedule m_appointments;
+    QString m_file;
+    bool m_saved = false;
+};
+
 // Adds an appointment to the program schedule and saves it. This changes no
 // document and is not undoable; its caption says so. Run it with redo().
 class TAddProgramAppointment : public QUndoCommand {

@@ -7,18 +7,26 @@
 
 namespace korvane {
 
-QStringList DueLines(TSchedule &view, double today, int days) {
-    QStringList lines;
+QList<DueRow> DueRows(TSchedule &view, double today, int days) {
+    QList<DueRow> rows;
     const double first = wholeDays(today);
     DueList due;
     for (int offset = 0; offset <= std::max(days, 0); ++offset) {
-        const double day = first + offset;
-        if (!CollectDue(view, day, due))
+        if (!CollectDue(view, first + offset, due))
             continue;
-        const QString date = dateOf(day).toString(Qt::ISODate);
         for (const DueEntry &entry : due)
-            lines.append(date + QLatin1Char('\t') + entry.Item->Caption + QLatin1Char('\t') +
-                         entry.Item->Tankname);
+            rows.append({entry.Item, entry.Item->ListIndex, offset});
+    }
+    return rows;
+}
+
+QStringList DueLines(TSchedule &view, double today, int days) {
+    QStringList lines;
+    const double first = wholeDays(today);
+    for (const DueRow &row : DueRows(view, today, days)) {
+        const QString date = dateOf(first + row.Offset).toString(Qt::ISODate);
+        lines.append(date + QLatin1Char('\t') + row.Item->Caption + QLatin1Char('\t') +
+                     row.Item->Tankname);
     }
     return lines;
 }

@@ -42,6 +42,20 @@ private:
     QList<std::pair<QString, bool>> m_messages;
 };
 
+// Puts the collecting dialogs in place for its lifetime.
+class DialogsSwap {
+public:
+    DialogsSwap(UserDialogs &during, UserDialogs &after) : m_after(after) {
+        setUserDialogs(&during);
+    }
+    ~DialogsSwap() { setUserDialogs(&m_after); }
+    DialogsSwap(const DialogsSwap &) = delete;
+    DialogsSwap &operator=(const DialogsSwap &) = delete;
+
+private:
+    UserDialogs &m_after;
+};
+
 // One message and the files it was given for.
 struct FailureReport {
     QString text;
@@ -55,10 +69,6 @@ void appendFromDocument(TScheduleLists &lists, TTank &document) {
 }
 
 } // namespace
-
-LoadResult LoadScheduleSource(TTank &document, const QString &fileName) {
-    return document.LoadFromFile(fileName);
-}
 
 QString CanonicalFileName(const QString &fileName) {
     if (fileName.isEmpty())
@@ -149,9 +159,11 @@ void TScheduleLists::ScanFolders(const QStringList &folders, const QStringList &
                 continue;
             }
             TTank document;
-            setUserDialogs(&collecting);
-            const LoadResult result = LoadScheduleSource(document, file);
-            setUserDialogs(&dialogs);
+            LoadResult result = LoadResult::Failed;
+            {
+                const DialogsSwap swap(collecting, dialogs);
+                result = document.LoadFromFile(file);
+            }
             const auto messages = collecting.take();
             if (result != LoadResult::Loaded) {
                 Unreadable.append(file);

@@ -33,11 +33,6 @@ QStringList ScheduleSearchFolders(const QString &programFolder, const QStringLis
 // reached twice (through a link) is listed once. Canonical names.
 QStringList ScheduleScanFiles(const QStringList &folders);
 
-// Reads what the appointments of an aquarium file need: its name, schedule,
-// tank data, appliances and diary (the events tell the last cleanings). A
-// failure has been reported to the user, as by TTank::LoadFromFile.
-[[nodiscard]] LoadResult LoadScheduleSource(TTank &document, const QString &fileName);
-
 // The five lists of the planner and the alert. All own their items.
 struct TScheduleLists {
     TSchedule program;   // copies of the program schedule, SourceIndex = position

@@ -217,6 +217,19 @@ TEST_F(OperationsTest, EachOperationAppliesUndoesAndRedoes) {
              EXPECT_TRUE(moved.IsAppSchedule);
              EXPECT_TRUE(moved.Tankname.isEmpty() && moved.Tankfile.isEmpty());
          }},
+        {"Terminplan übernehmen", DocumentPart::Schedule,
+         [&](TTank &t, TDocumentNotifier *n) {
+             TSchedule planned;
+             planned.Add(std::make_unique<TScheduleitem>(t.Scheduledata.Items(1)));
+             planned.Add(std::make_unique<TScheduleitem>(edited));
+             return new TReplaceScheduleOperation(t, n, std::move(planned));
+         },
+         [](const TTank &t) {
+             ASSERT_EQ(t.Scheduledata.Count(), 2);
+             EXPECT_EQ(t.Scheduledata.Items(0).Caption, QStringLiteral("Licht"));
+             EXPECT_EQ(t.Scheduledata.Items(1).Caption, QStringLiteral("Licht aus"));
+             EXPECT_EQ(AppSchedule().Count(), 0);
+         }},
         {"Notizen ändern", DocumentPart::Notes,
          [](TTank &t, TDocumentNotifier *n) {
              return new TChangeNotesOperation(t, n, QStringLiteral("neu"));

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace korvane::test {
@@ -69,9 +70,49 @@ TEST_F(CliReport, ListsTheReportsAndWritesThePeriodAsked) {
     EXPECT_TRUE(written.contains(QStringLiteral("10.03.2026")));
     EXPECT_FALSE(written.contains(QStringLiteral("11.03.2026")));
 
+    const QString evaluation = installation.path("auswertung.txt");
+    ASSERT_EQ(run({"report", "INCEXPREPORT", file, evaluation}), 0) << errors.toStdString();
+    const QString incExp = QString::fromUtf8(fileBytes(evaluation));
+    EXPECT_TRUE(
+        incExp.startsWith(QStringLiteral("Einnahmen und Ausgaben: Becken\nAlle Einträge\n")))
+        << incExp.toStdString();
+    EXPECT_TRUE(incExp.contains(QStringLiteral("\nGewinn:")));
+
     const QString pdf = installation.path("daten.pdf");
     ASSERT_EQ(run({"report", "TANKDE", file, pdf}), 0) << errors.toStdString();
     EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
+}
+
+TEST_F(CliReport, ThePlanListsTheAppointmentsOfTheSearchFolders) {
+    auto once = [](TSchedule &schedule, const QDate &date, const char *caption) {
+        TScheduleitem &item = schedule.Add();
+        item.Kind = 0;
+        item.Date = item.StartDate = toDayNumber(date);
+        item.EndDate = NoEndDate;
+        item.Caption = QString::fromUtf8(caption);
+    };
+    TTank other;
+    other.Name = QStringLiteral("Zweitbecken");
+    other.Calcschedules = false;
+    once(other.Scheduledata, QDate(2026, 3, 7), "Pflanzen düngen");
+    ASSERT_EQ(other.SaveToFile(installation.path("Zweitbecken.kvn")), SaveResult::Saved);
+    TTank printed;
+    ASSERT_EQ(printed.LoadFromFile(file), LoadResult::Loaded);
+    printed.Calcschedules = false;
+    once(printed.Scheduledata, QDate(2026, 4, 3), "Filter reinigen");
+    once(printed.Scheduledata, QDate(2026, 4, 4), "nach dem Plan");
+    ASSERT_EQ(printed.SaveToFile(file), SaveResult::Saved);
+
+    const QString text = installation.path("plan.txt");
+    ASSERT_EQ(run({"--today", "2026-03-05", "report", "SCHEDULEDE", file, text}), 0)
+        << errors.toStdString();
+    const QString plan = QString::fromUtf8(fileBytes(text));
+    EXPECT_TRUE(plan.contains(QStringLiteral("Samstag - 07.03.2026")));
+    EXPECT_TRUE(plan.contains(QRegularExpression(QStringLiteral("Pflanzen düngen +Zweitbecken"))))
+        << plan.toStdString();
+    EXPECT_TRUE(plan.contains(QRegularExpression(QStringLiteral("Filter reinigen +Becken"))));
+    EXPECT_FALSE(plan.contains(QStringLiteral("nach dem Plan"))); // day 31
+    EXPECT_EQ(plan.count(QStringLiteral("Keine Termine gefunden")), 28);
 }
 
 TEST_F(CliReport, RefusesBadArgumentsAndWhatCannotBeDone) {

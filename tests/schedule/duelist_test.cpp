@@ -41,5 +41,26 @@ TEST(DueLines, OneLinePerAppointmentAndDayInViewOrder) {
     EXPECT_TRUE(DueLines(view, day(2, 1), 5).isEmpty());
 }
 
+TEST(DueRows, RememberThePositionInTheViewAndTheDay) {
+    TSchedule view;
+    add(view, 0, day(3, 12), 0, "Filter", "Becken 1");
+    add(view, 1, day(3, 1), 2, "Düngen", "ALLE");
+
+    const QList<DueRow> rows = DueRows(view, day(3, 10, 8), 2);
+    struct Expected {
+        const char *caption;
+        int listIndex;
+        int offset;
+    };
+    const Expected expected[] = {{"Düngen", 1, 1}, {"Filter", 0, 2}};
+    ASSERT_EQ(rows.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(rows[i].Item, &view.Items(expected[i].listIndex)) << i;
+        EXPECT_EQ(rows[i].ListIndex, expected[i].listIndex) << i;
+        EXPECT_EQ(rows[i].Offset, expected[i].offset) << i;
+        EXPECT_EQ(rows[i].Item->Caption, QString::fromUtf8(expected[i].caption)) << i;
+    }
+}
+
 } // namespace
 } // namespace korvane

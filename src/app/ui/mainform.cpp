@@ -12,6 +12,8 @@
 #include "costs/ui/costcommands.h"
 #include "platform/versioninfo.h"
 #include "reports/ui/printcommands.h"
+#include "schedule/ui/duealertcommand.h"
+#include "schedule/ui/plannercommand.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
 #include "species/encyclopedia.h"
@@ -195,6 +197,7 @@ void TMainForm::createActions() {
         make(tr("Wirbellosen Datenbank"), QKeySequence(Qt::Key_F7), "korvane-invertebrate");
     m_dbName = make(tr("Namensdatenbank"), QKeySequence(Qt::Key_F8), "x-office-address-book");
     m_planner = later(make(tr("Terminplaner"), QKeySequence(Qt::Key_F9), "view-calendar"));
+    InstallPlannerCommand(*this, m_planner);
     m_dueAlert = later(
         make(tr("Fällige Termine zeigen"), QKeySequence(Qt::Key_F10), "appointment-reminder"));
     m_printSchedules = later(make(tr("30 Tage-Terminplan drucken"), QKeySequence(Qt::Key_F11)));
@@ -237,6 +240,7 @@ void TMainForm::createActions() {
             runDialog(dialog);
         }
     });
+    InstallDueAlertCommand(*this, m_dueAlert);
     connect(m_fileSave, &QAction::triggered, this, &TMainForm::saveActiveCommand);
     connect(m_printSettings, &QAction::triggered, this, &TMainForm::printSetupCommand);
     connect(m_exit, &QAction::triggered, this, &QWidget::close);
@@ -693,18 +697,24 @@ void TMainForm::addTips() {
 }
 
 void TMainForm::startUp(const QStringList &arguments) {
+    bool quitAfterStart = false;
     for (const QString &argument : arguments) {
         const QString lower = argument.toLower();
         if (lower == QLatin1String("-t") || lower == QLatin1String("-s")) {
-            // The due-appointment alert is not available yet; "-t" still ends
-            // the program once control returns to the event loop.
-            if (lower == QLatin1String("-t"))
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            ShowDueAlert(*this);
+            quitAfterStart = quitAfterStart || lower == QLatin1String("-t");
         } else if (QFileInfo(argument).isFile()) {
             OpenTank(QFileInfo(argument).absoluteFilePath(), true);
         }
     }
     reopenLastFiles();
+    if (AppSettings().ShowSchedulesOnStartup)
+        ShowDueAlert(*this);
+    // "-t" ends the program once control returns to the event loop. Asked
+    // for only now: a modal window of a later step would take the request
+    // into its own loop, and the program would stay.
+    if (quitAfterStart)
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 void TMainForm::reopenLastFiles() {

@@ -8,6 +8,7 @@
 #include "operations/scheduleoperations.h"
 #include "schedule/appointmentrules.h"
 #include "schedule/autoappointments.h"
+#include "schedule/ui/schedulecalendar.h"
 #include "schedule/ui/scheduleeditform.h"
 #include "tankwindow/ui/dialogrunner.h"
 #include "tankwindow/ui/pageicons.h"
@@ -18,25 +19,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTextCharFormat>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <memory>
 
 namespace korvane::ui {
-
-namespace {
-
-QCalendarWidget *newCalendar(QWidget *parent) {
-    auto *calendar = new QCalendarWidget(parent);
-    calendar->setGridVisible(true);
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendar->setFirstDayOfWeek(Qt::Monday);
-    calendar->setMinimumSize(300, 200);
-    return calendar;
-}
-
-} // namespace
 
 QString TSchedulePage::autoAppointmentHint() {
     return tr("AUTO-TERMIN: Dieser Termin wurde automatisch anhand der Terminberechnung in den "
@@ -49,8 +36,8 @@ QString TSchedulePage::autoAppointmentHint() {
 TSchedulePage::TSchedulePage(TTankform &form, QWidget *parent) : QWidget(parent), m_form(form) {
     auto *layout = new QVBoxLayout(this);
     auto *calendars = new QHBoxLayout;
-    m_first = newCalendar(this);
-    m_second = newCalendar(this);
+    m_first = newScheduleCalendar(this);
+    m_second = newScheduleCalendar(this);
     m_first->setObjectName(QStringLiteral("firstCalendar"));
     m_second->setObjectName(QStringLiteral("secondCalendar"));
     calendars->addWidget(m_first);
@@ -145,13 +132,7 @@ bool TSchedulePage::dueOnAny(double day) const {
 }
 
 void TSchedulePage::markCalendar(QCalendarWidget *calendar) {
-    calendar->setDateTextFormat(QDate(), QTextCharFormat());
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    const QDate first(calendar->yearShown(), calendar->monthShown(), 1);
-    for (QDate day = first; day.month() == first.month(); day = day.addDays(1))
-        if (dueOnAny(toDayNumber(day)))
-            calendar->setDateTextFormat(day, bold);
+    markDueDays(*calendar, [this](double day) { return dueOnAny(day); });
 }
 
 void TSchedulePage::MarkScheduleDays() {

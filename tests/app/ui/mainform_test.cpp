@@ -8,10 +8,12 @@
 #include "settings/settings.h"
 #include "support/fakeuserdialogs.h"
 #include "support/testenvironment.h"
+#include "tankwindow/ui/dialogrunner.h"
 #include "tankwindow/ui/tankform.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QMenuBar>
 #include <QSettings>
@@ -149,7 +151,18 @@ TEST_F(MainFormTest, OpenFilesComeBackInTheirOrderAtTheNextStart) {
 TEST_F(MainFormTest, CommandLineOpensFilesAndIgnoresTheRest) {
     const QString a = writeTank(QStringLiteral("a.kvn"), QStringLiteral("A"));
     TMainForm form;
+    // "-S" shows the due-appointment alert (the new aquarium's water change
+    // falls due today) before the file is opened.
+    int alerts = 0;
+    setDialogRunner([&](QDialog &dialog) {
+        ++alerts;
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Korvane Termine - Erinnerung"));
+        EXPECT_EQ(form.tankWindowCount(), 0);
+        return int(QDialog::Rejected);
+    });
     form.startUp({QStringLiteral("-S"), a, QStringLiteral("kein-aquarium.kvn")});
+    setDialogRunner({});
+    EXPECT_EQ(alerts, 1);
     ASSERT_EQ(form.tankWindowCount(), 1);
     EXPECT_EQ(form.activeTankWindow()->filePath(), a);
 }
