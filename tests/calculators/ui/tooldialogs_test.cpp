@@ -310,10 +310,14 @@ TEST_F(ToolDialogsTest, CommandsOpenTheToolsOnTheActiveAquarium) {
 
     ui::TTankform *window = form.OpenTank(QStringLiteral("UNBENANNT1"), false);
     ASSERT_NE(window, nullptr);
-    window->tank().Volume = 259.5L; // rounds to the even 260
     seen.clear();
+    window->tank().Volume = 259.5L; // rounds to the even 260
     matFilter->trigger();
-    EXPECT_EQ(seen, QStringList({QStringLiteral("Mattenfilter Berechnung 260 260")}));
+    // A tank whose content is not given yet leaves the designed start.
+    window->tank().Volume = 0;
+    matFilter->trigger();
+    EXPECT_EQ(seen, QStringList({QStringLiteral("Mattenfilter Berechnung 260 260"),
+                                 QStringLiteral("Mattenfilter Berechnung 2000 2000")}));
 }
 
 } // namespace
