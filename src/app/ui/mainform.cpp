@@ -16,6 +16,7 @@
 #include "schedule/ui/plannercommand.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
+#include "settings/ui/settingscommands.h"
 #include "species/encyclopedia.h"
 #include "species/ui/dbcommands.h"
 #include "tankwindow/ui/dialogrunner.h"
@@ -268,6 +269,7 @@ void TMainForm::createActions() {
     ConnectCostCommands(*this, m_expensesCurrent, m_expensesAll, m_runCostsCurrent, m_runCostsAll);
     ConnectWaterCalculators(*this, m_co2, m_co2Bubble, m_hardness);
     ConnectToolCalculators(*this, m_waterMix, m_matFilter);
+    InstallSettingsCommand(*this, m_options);
 }
 
 void TMainForm::createMenus() {
