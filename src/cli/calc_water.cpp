@@ -10,25 +10,44 @@ namespace {
 
 using korvane::cli::CalcValues;
 
-int printCo2(const CalcValues &values, QTextStream &out, QTextStream &) {
-    const double co2 =
-        korvane::CO2Content(values.value(QStringLiteral("ph")), values.value(QStringLiteral("kh")));
+// Hardness, volumes and conductivities are never negative.
+bool nonNegative(const CalcValues &values, const char *calculator, QTextStream &err) {
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (it.key() != QLatin1String("ph") && it.value() < 0) {
+            err << "calc " << calculator << ": --" << it.key() << " darf nicht negativ sein\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+int printCo2(const CalcValues &values, QTextStream &out, QTextStream &err) {
+    if (!nonNegative(values, "co2", err))
+        return 2;
+    const double ph = values.value(QStringLiteral("ph"));
+    if (ph < 0 || ph > 14) {
+        err << "calc co2: --ph liegt zwischen 0 und 14\n";
+        return 2;
+    }
+    const double co2 = korvane::CO2Content(ph, values.value(QStringLiteral("kh")));
     out << korvane::numberText(co2, 1, QLocale::c()) << '\n';
     return 0;
 }
 
 int printBubbles(const CalcValues &values, QTextStream &out, QTextStream &err) {
-    const double litres = values.value(QStringLiteral("litres"));
-    if (litres < 0) {
-        err << "calc bubbles: --litres darf nicht negativ sein\n";
+    if (!nonNegative(values, "bubbles", err))
         return 2;
-    }
-    out << korvane::BubblesPerMinute(litres, values.value(QStringLiteral("kh"))) << '\n';
+    out << korvane::BubblesPerMinute(values.value(QStringLiteral("litres")),
+                                     values.value(QStringLiteral("kh")))
+        << '\n';
     return 0;
 }
 
 // The two mixing calculators differ only in the words of their refusal.
-int printMix(const CalcValues &values, QTextStream &out, QTextStream &err, const char *conditions) {
+int printMix(const CalcValues &values, QTextStream &out, QTextStream &err, const char *calculator,
+             const char *conditions) {
+    if (!nonNegative(values, calculator, err))
+        return 2;
     const auto value = [&](const char *name) {
         return static_cast<float>(values.value(QString::fromLatin1(name)));
     };
@@ -72,7 +91,7 @@ const korvane::cli::CalculatorRegistration hardness{
       {QStringLiteral("target"), QStringLiteral("Soll-Härtegrad in °dH"), {}},
       {QStringLiteral("amount"), QStringLiteral("Gesamtmenge in Litern"), 60.0}},
      [](const CalcValues &values, QTextStream &out, QTextStream &err) {
-         return printMix(values, out, err,
+         return printMix(values, out, err, "hardness",
                          "Soll-Härte > Härte Osmosewasser, Härte Ausgangswasser > Härte "
                          "Osmosewasser");
      }}};
@@ -86,7 +105,7 @@ const korvane::cli::CalculatorRegistration conductivity{
       {QStringLiteral("target"), QStringLiteral("Soll-Leitwert in µS"), {}},
       {QStringLiteral("amount"), QStringLiteral("Gesamtmenge in Litern"), 60.0}},
      [](const CalcValues &values, QTextStream &out, QTextStream &err) {
-         return printMix(values, out, err,
+         return printMix(values, out, err, "conductivity",
                          "Soll-Leitwert > Leitwert Osmosewasser, Leitwert Ausgangswasser > "
                          "Leitwert Osmosewasser");
      }}};

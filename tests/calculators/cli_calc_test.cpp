@@ -59,6 +59,9 @@ TEST(CliCalc, BadArgumentsEndWithTwoAndNoResult) {
         {"co2", "--ph", "7", "--kh", "10", "--gh", "3"},
         {"co2", "7", "10"},
         {"bubbles", "--litres", "-5", "--kh", "6"},
+        {"co2", "--ph", "7", "--kh", "-1"},
+        {"co2", "--ph", "14.5", "--kh", "10"},
+        {"conductivity", "--tap", "600", "--osmosis", "100", "--target", "200", "--amount", "-60"},
         {"hardness", "--tap", "10", "--osmosis", "0.1", "--target", "nan"},
     };
     for (const QStringList &arguments : cases) {

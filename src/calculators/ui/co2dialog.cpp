@@ -1,6 +1,8 @@
 #include "calculators/ui/co2dialog.h"
 
+#include "app/processvalues.h"
 #include "calculators/co2calculator.h"
+#include "calculators/ui/co2tablepicture.h"
 #include "calculators/ui/sliderrow.h"
 #include "common/numbertext.h"
 #include "settings/settings.h"
@@ -51,7 +53,14 @@ TCO2Form::TCO2Form(const TSettings &units, const TTank *tank, QWidget *parent)
     help->setEnabled(false); // there are no help pages yet
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
+    // The explanatory picture in the program's language.
+    m_picture = new QLabel(this);
+    m_picture->setPixmap(CO2TablePicture(processValues().Language));
+    m_picture->setAlignment(Qt::AlignCenter);
+
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_picture);
+    layout->addSpacing(8);
     layout->addLayout(grid);
     layout->addSpacing(8);
     layout->addLayout(resultRow);

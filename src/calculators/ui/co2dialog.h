@@ -25,6 +25,7 @@ public:
     // The result as shown ("28,1") and the colour of the band shape.
     QString resultText() const;
     QColor bandColour() const { return m_colour; }
+    QLabel *picture() const { return m_picture; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -39,6 +40,7 @@ private:
     QLabel *m_khValue = nullptr;
     QLabel *m_result = nullptr;
     QLabel *m_shape = nullptr;
+    QLabel *m_picture = nullptr;
     QColor m_colour;
     bool m_shown = false;
 };

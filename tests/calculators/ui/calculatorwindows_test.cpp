@@ -3,6 +3,7 @@
 #include "app/ui/numedit.h"
 #include "calculators/ui/co2bubbledialog.h"
 #include "calculators/ui/co2dialog.h"
+#include "calculators/ui/co2tablepicture.h"
 #include "calculators/ui/hardnessdialog.h"
 #include "document/tank.h"
 #include "settings/appsettings.h"
@@ -208,6 +209,30 @@ TEST_F(CalculatorWindowsTest, CommandsStartFromTheActiveAquarium) {
     bubbles->trigger();
     EXPECT_EQ(seen, QStringList({QStringLiteral("co2 72 60 10,7"),
                                  QStringLiteral("bubbles 1500/3000 3000 180")}));
+}
+
+// The picture's cells carry the colours of their bands; its caption follows
+// the program's language.
+TEST_F(CalculatorWindowsTest, ExplanatoryPictureColoursEveryCellByItsBand) {
+    const QImage picture = ui::CO2TablePicture(0).toImage();
+    struct Case {
+        int column, row; // pH 6.0 + 0.2 × column, KH 2 × (row + 1)
+        QColor colour;
+    } cases[] = {
+        {5, 4, QColor(0, 255, 0)},    // pH 7.0, KH 10: 28.1
+        {0, 4, QColor(255, 0, 0)},    // pH 6.0, KH 10: 281.4
+        {8, 0, QColor(50, 100, 255)}, // pH 7.6, KH 2: 1.4
+        {5, 2, QColor(0, 255, 255)},  // pH 7.0, KH 6: 16.9
+        {3, 4, QColor(255, 100, 0)},  // pH 6.6, KH 10: 70.7
+    };
+    for (const Case &c : cases) {
+        const QPoint inside = ui::CO2TableCell(c.column, c.row).topLeft() + QPoint(2, 2);
+        EXPECT_EQ(picture.pixelColor(inside), c.colour) << c.column << ' ' << c.row;
+    }
+    EXPECT_NE(ui::CO2TablePicture(1).toImage(), picture);
+
+    TCO2Form form(units, nullptr);
+    EXPECT_FALSE(form.picture()->pixmap().isNull());
 }
 
 } // namespace
