@@ -8,6 +8,7 @@
 #include "app/ui/icons.h"
 #include "app/ui/updateform.h"
 #include "app/update.h"
+#include "calculators/ui/toolcalculatorcommands.h"
 #include "calculators/ui/watercalculatorcommands.h"
 #include "common/localeformat.h"
 #include "common/userdialogs.h"
@@ -276,6 +277,7 @@ void TMainForm::createActions() {
     ConnectCostCommands(*this, m_expensesCurrent, m_expensesAll, m_runCostsCurrent, m_runCostsAll);
     InstallSettingsCommand(*this, m_options);
     ConnectWaterCalculators(*this, m_co2, m_co2Bubble, m_hardness);
+    ConnectToolCalculators(*this, m_waterMix, m_matFilter);
 }
 
 void TMainForm::createMenus() {
