@@ -8,6 +8,7 @@
 #include "schedule/autoappointments.h"
 #include "schedule/schedulescan.h"
 #include "storage/bexbinarystreamdata.h"
+#include "support/twentyyears.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -36,23 +37,6 @@ public:
     int messages = 0;
 };
 
-QByteArray photo(int seed) {
-    QImage image(800, 600, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 800, 600);
-    gradient.setColorAt(0, QColor::fromHsv(seed * 7 % 360, 200, 200));
-    gradient.setColorAt(1, QColor::fromHsv(seed * 13 % 360, 150, 90));
-    painter.fillRect(image.rect(), gradient);
-    for (int i = 0; i < 40; ++i)
-        painter.drawEllipse((i * 37 + seed) % 760, (i * 53 + seed) % 560, 30 + i, 20 + i);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 85);
-    return bytes;
-}
-
 void fillOrdinaryTank(TTank &tank, int number) {
     const double start = 46000; // early 2025
     tank.Name = QStringLiteral("Becken %1").arg(number);
@@ -66,7 +50,7 @@ void fillOrdinaryTank(TTank &tank, int number) {
         picture.Date = start + i * 100;
         picture.Name = QStringLiteral("Bild %1").arg(i);
         picture.Description = QStringLiteral("Ansicht von vorn");
-        picture.Jpeg = photo(number * 5 + i);
+        picture.Jpeg = bench::samplePhoto(number * 5 + i);
     }
     for (TAppliance *group : {&tank.Filters, &tank.Pumps, &tank.Lights, &tank.Heaters}) {
         TApplianceitem &a = group->Add();

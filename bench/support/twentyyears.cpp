@@ -9,26 +9,7 @@
 
 namespace korvane::bench {
 
-namespace {
-
-QByteArray photo(int seed) {
-    QImage image(800, 600, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 800, 600);
-    gradient.setColorAt(0, QColor::fromHsv(seed * 7 % 360, 200, 200));
-    gradient.setColorAt(1, QColor::fromHsv(seed * 13 % 360, 150, 90));
-    painter.fillRect(image.rect(), gradient);
-    for (int i = 0; i < 40; ++i)
-        painter.drawEllipse((i * 37 + seed) % 760, (i * 53 + seed) % 560, 30 + i, 20 + i);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 85);
-    return bytes;
-}
-
-} // namespace
+namespace {} // namespace
 
 void fillTwentyYears(TTank &tank) {
     tank.Name = QStringLiteral("Großes Becken");
@@ -42,7 +23,7 @@ void fillTwentyYears(TTank &tank) {
         picture.Date = 38000 + i * 146;
         picture.Name = QStringLiteral("Bild %1").arg(i);
         picture.Description = QStringLiteral("Ansicht von vorn, Pflanzen nach dem Rückschnitt");
-        picture.Jpeg = photo(i);
+        picture.Jpeg = samplePhoto(i);
     }
     for (TAppliance *group : {&tank.Filters, &tank.Pumps, &tank.Lights, &tank.Heaters}) {
         TApplianceitem &a = group->Add();
@@ -97,6 +78,23 @@ void fillTwentyYears(TTank &tank) {
         expense.Amount = 19.95L;
         expense.Text = QStringLiteral("Futter");
     }
+}
+
+QByteArray samplePhoto(int seed) {
+    QImage image(800, 600, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 800, 600);
+    gradient.setColorAt(0, QColor::fromHsv(seed * 7 % 360, 200, 200));
+    gradient.setColorAt(1, QColor::fromHsv(seed * 13 % 360, 150, 90));
+    painter.fillRect(image.rect(), gradient);
+    for (int i = 0; i < 40; ++i)
+        painter.drawEllipse((i * 37 + seed) % 760, (i * 53 + seed) % 560, 30 + i, 20 + i);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 85);
+    return bytes;
 }
 
 } // namespace korvane::bench

@@ -100,4 +100,20 @@ void TNumEdit::setNtext(const QString &text) {
     setText(normaliseDecimalSeparator(text, locale()));
 }
 
+QWidget *TNumberCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                           const QModelIndex &) const {
+    auto *edit = new TNumEdit(parent);
+    edit->setNumDigits(3);
+    return edit;
+}
+
+void TNumberCellDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const {
+    static_cast<TNumEdit *>(editor)->setText(index.data(Qt::EditRole).toString());
+}
+
+void TNumberCellDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                       const QModelIndex &index) const {
+    model->setData(index, static_cast<TNumEdit *>(editor)->Ntext(), Qt::EditRole);
+}
+
 } // namespace korvane::ui

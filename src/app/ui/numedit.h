@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 
 namespace korvane::ui {
 
@@ -52,6 +53,18 @@ private:
 
     bool m_isInt = false;
     int m_numDigits = 2;
+};
+
+// Grid cells that take numbers only: each cell is edited in a TNumEdit
+// with three decimals, and the cell receives the edit's normalised text.
+class TNumberCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override;
 };
 
 } // namespace korvane::ui

@@ -26,7 +26,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimeEdit>
@@ -36,25 +35,6 @@
 namespace korvane::ui {
 
 namespace {
-
-// The value cells take numbers only.
-class NumberDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
-                          const QModelIndex &) const override {
-        auto *edit = new TNumEdit(parent);
-        edit->setNumDigits(3);
-        return edit;
-    }
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override {
-        static_cast<TNumEdit *>(editor)->setText(index.data(Qt::EditRole).toString());
-    }
-    void setModelData(QWidget *editor, QAbstractItemModel *model,
-                      const QModelIndex &index) const override {
-        model->setData(index, static_cast<TNumEdit *>(editor)->Ntext(), Qt::EditRole);
-    }
-};
 
 // The last slot (0..99) with a caption, -1 when none has one.
 int lastCaptionedSlot(const TSettings &settings) {
@@ -164,7 +144,7 @@ TEventDialog::TEventDialog(TTank &tank, TEventItem &event, QWidget *parent)
     m_grid->setObjectName(QStringLiteral("measurementGrid"));
     m_grid->setHorizontalHeaderLabels({tr("Messwert"), tr("Wert"), tr("Einheit")});
     m_grid->verticalHeader()->hide();
-    m_grid->setItemDelegateForColumn(1, new NumberDelegate(m_grid));
+    m_grid->setItemDelegateForColumn(1, new TNumberCellDelegate(m_grid));
     m_grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int slot = 0; slot < m_slots; ++slot) {

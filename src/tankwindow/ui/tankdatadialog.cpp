@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -40,25 +39,6 @@ VolumeCalculator &volumeCalculator() {
 
 // Kinds per target grid.
 constexpr int GridColumns = 7;
-
-// The target cells take numbers only.
-class TargetDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
-                          const QModelIndex &) const override {
-        auto *edit = new TNumEdit(parent);
-        edit->setNumDigits(3);
-        return edit;
-    }
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override {
-        static_cast<TNumEdit *>(editor)->setText(index.data(Qt::EditRole).toString());
-    }
-    void setModelData(QWidget *editor, QAbstractItemModel *model,
-                      const QModelIndex &index) const override {
-        model->setData(index, static_cast<TNumEdit *>(editor)->Ntext(), Qt::EditRole);
-    }
-};
 
 TNumEdit *numberField(QWidget *parent, const char *name, bool isInt, int digits = 2) {
     auto *edit = new TNumEdit(parent);
@@ -282,7 +262,7 @@ QTableWidget *TTankDataDialog::createTargetGrid(int firstKind, QWidget *parent) 
         headers << header;
     }
     grid->setHorizontalHeaderLabels(headers);
-    grid->setItemDelegate(new TargetDelegate(grid));
+    grid->setItemDelegate(new TNumberCellDelegate(grid));
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
