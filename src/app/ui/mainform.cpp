@@ -3,8 +3,12 @@
 #include "app/processvalues.h"
 #include "app/session.h"
 #include "app/startupsteps.h"
+#include "app/ui/backupcommands.h"
 #include "app/ui/filedialogs.h"
 #include "app/ui/icons.h"
+#include "app/ui/updateform.h"
+#include "app/update.h"
+#include "calculators/ui/watercalculatorcommands.h"
 #include "common/localeformat.h"
 #include "common/userdialogs.h"
 #include "costs/ui/costcommands.h"
@@ -14,6 +18,7 @@
 #include "schedule/ui/plannercommand.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
+#include "settings/ui/settingscommands.h"
 #include "species/encyclopedia.h"
 #include "species/ui/dbcommands.h"
 #include "tankwindow/ui/dialogrunner.h"
@@ -138,6 +143,7 @@ TMainForm::~TMainForm() {
         if (auto *w = qobject_cast<TTankform *>(sub->widget()))
             w->disconnect(this);
     }
+    update::RunPendingUpdate();
 }
 
 QString TMainForm::windowCaption() {
@@ -181,6 +187,7 @@ void TMainForm::createActions() {
     m_importV3 = later(make(tr("Daten von Korvane 3 importieren"), {}, "document-import"));
     m_backup = later(make(tr("Daten sichern"), {}, "document-save-all"));
     m_restore = later(make(tr("Daten wiederherstellen"), {}, "document-revert"));
+    InstallBackupCommands(*this, m_backup, m_restore);
     m_exit = make(tr("Korvane &Beenden"), {}, "application-exit");
     m_undo = make(tr("&Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z), "edit-undo");
     m_redo = make(tr("&Wiederholen"), QKeySequence(Qt::CTRL | Qt::Key_Y), "edit-redo");
@@ -219,6 +226,7 @@ void TMainForm::createActions() {
     m_help = later(make(tr("Korvane Hilfe anzeigen"), QKeySequence(Qt::Key_F1), "help-contents"));
     m_website = later(make(tr("Korvane Homepage"), {}, "globe"));
     m_update = later(make(tr("Suche nach Programmupdate"), {}, "update-none"));
+    InstallUpdateCommand(*this, m_update);
     m_about = make(tr("&Info..."), {}, "help-about");
 
     connect(m_fileNew, &QAction::triggered, this, &TMainForm::newTankCommand);
@@ -264,6 +272,8 @@ void TMainForm::createActions() {
     connect(m_nextWindow, &QAction::triggered, this, &TMainForm::Nextwindow);
     connect(m_about, &QAction::triggered, this, &TMainForm::showAbout);
     ConnectCostCommands(*this, m_expensesCurrent, m_expensesAll, m_runCostsCurrent, m_runCostsAll);
+    InstallSettingsCommand(*this, m_options);
+    ConnectWaterCalculators(*this, m_co2, m_co2Bubble, m_hardness);
 }
 
 void TMainForm::createMenus() {
