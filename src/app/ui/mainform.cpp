@@ -8,10 +8,12 @@
 #include "app/ui/icons.h"
 #include "app/ui/updateform.h"
 #include "app/update.h"
+#include "calculators/ui/toolcalculatorcommands.h"
 #include "calculators/ui/watercalculatorcommands.h"
 #include "common/localeformat.h"
 #include "common/userdialogs.h"
 #include "costs/ui/costcommands.h"
+#include "legacy/ui/version3importcommand.h"
 #include "platform/versioninfo.h"
 #include "reports/ui/printcommands.h"
 #include "schedule/ui/duealertcommand.h"
@@ -184,7 +186,8 @@ void TMainForm::createActions() {
         make(tr("Aquarium &Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S), "document-save");
     m_printSettings = make(tr("Drucker einstellen"), {}, "document-print");
     m_options = later(make(tr("Einstellungen"), QKeySequence(Qt::Key_F12), "configure"));
-    m_importV3 = later(make(tr("Daten von Korvane 3 importieren"), {}, "document-import"));
+    m_importV3 = make(tr("Daten von Korvane 3 importieren"), {}, "document-import");
+    InstallVersionThreeImport(*this, m_importV3);
     m_backup = later(make(tr("Daten sichern"), {}, "document-save-all"));
     m_restore = later(make(tr("Daten wiederherstellen"), {}, "document-revert"));
     InstallBackupCommands(*this, m_backup, m_restore);
@@ -274,6 +277,7 @@ void TMainForm::createActions() {
     ConnectCostCommands(*this, m_expensesCurrent, m_expensesAll, m_runCostsCurrent, m_runCostsAll);
     InstallSettingsCommand(*this, m_options);
     ConnectWaterCalculators(*this, m_co2, m_co2Bubble, m_hardness);
+    ConnectToolCalculators(*this, m_waterMix, m_matFilter);
 }
 
 void TMainForm::createMenus() {

@@ -1,4 +1,5 @@
 #include "tankwindow/ui/eventspage.h"
+#include "tankwindow/ui/controllerdialogs.h"
 
 #include "app/ui/editdialog.h"
 #include "app/ui/icons.h"
@@ -192,6 +193,7 @@ QWidget *TEventsPage::createListPanel(QWidget *parent) {
     // own part; both buttons stay hidden and no menu offers them.
     m_merge->hide();
     m_import->hide();
+    ConnectControllerImport(m_form, m_import);
     for (auto *b : {m_new, m_edit, m_delete, m_print, m_merge, m_import})
         buttons->addWidget(b);
     buttons->addStretch(1);

@@ -1,4 +1,5 @@
 #include "tankwindow/ui/tankdatadialog.h"
+#include "tankwindow/ui/controllerdialogs.h"
 
 #include "app/ui/numedit.h"
 #include "common/daynumber.h"
@@ -204,6 +205,7 @@ QWidget *TTankDataDialog::createGeneralPage() {
     m_useAppSettings->setChecked(data.Useappsettings);
     outer->addSpacing(12);
     outer->addWidget(m_useAppSettings);
+    AddControllerPanel(*outer, page);
     outer->addStretch(1);
     return page;
 }
