@@ -31,6 +31,8 @@ struct TOldFilter {
     QString Name;
     std::int32_t Power = 0;
     std::int32_t EPower = 0;
+
+    bool operator==(const TOldFilter &) const = default;
 };
 
 struct TOldLight {
@@ -40,6 +42,8 @@ struct TOldLight {
     std::int32_t BurningHours = 0; // per day
     std::int32_t ChangeMonths = 0;
     double Date = 0;
+
+    bool operator==(const TOldLight &) const = default;
 };
 
 struct TOldHeater {
@@ -47,6 +51,8 @@ struct TOldHeater {
     QString Name;
     std::int32_t EPower = 0;
     std::int32_t Unused = 0;
+
+    bool operator==(const TOldHeater &) const = default;
 };
 
 // Any other electrical consumer.
@@ -54,6 +60,8 @@ struct TOldConsumer {
     QString Name;
     float HoursPerDay = 0;
     float EPower = 0;
+
+    bool operator==(const TOldConsumer &) const = default;
 };
 
 struct TOldAppointment {
@@ -66,6 +74,8 @@ struct TOldAppointment {
     std::int32_t Interval = 0;
     QString Text;
     bool Global = false; // never stored in the file
+
+    bool operator==(const TOldAppointment &) const = default;
 };
 
 // One cost string of the file, split at "*#*". Files before version 40
@@ -77,6 +87,8 @@ struct TOldCost {
     QString Text;
     QString AmountText;   // "," or "." as decimal separator
     QString CategoryText; // whole number as text; empty when missing
+
+    bool operator==(const TOldCost &) const = default;
 };
 
 // The amount of a cost string; either decimal separator is accepted.
@@ -89,11 +101,15 @@ enum class OldItemKind : std::uint8_t { Fish = 0, Plant = 1, Event = 3, Inverteb
 struct TOldOwnEvent {
     bool Set = false;
     QString Value;
+
+    bool operator==(const TOldOwnEvent &) const = default;
 };
 
 struct TOldLink {
     QString Caption;
     QString Target;
+
+    bool operator==(const TOldLink &) const = default;
 };
 
 // One species, batch or event of a version 3 aquarium. Fields that the
@@ -184,6 +200,8 @@ struct TOldItem {
     QByteArray Picture;
 
     TOldItem() { Values.fill(OldNoValue); }
+
+    bool operator==(const TOldItem &) const = default;
 };
 
 // A whole version 3 aquarium file.
@@ -238,6 +256,8 @@ struct TOldTank {
     bool HasPicture = false;
     QByteArray Picture;    // JPEG
     QList<TOldItem> Items; // only complete records
+
+    bool operator==(const TOldTank &) const = default;
 };
 
 enum class OldTankReadResult {
