@@ -21,10 +21,15 @@
 
 namespace korvane::test {
 
-inline const double Today = toDayNumber(QDate(2026, 12, 15));
-inline const double SetUpDate = toDayNumber(QDate(2003, 4, 12));
-inline const double BatchDate = toDayNumber(QDate(2003, 5, 1));
-inline const double EventDay = toDayNumber(QDate(2004, 8, 9));
+// Day numbers computed without the program's date helpers, whose statics
+// may not exist yet while these are initialised.
+inline double dayOf(int year, int month, int day) {
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(QDate(year, month, day)));
+}
+inline const double Today = dayOf(2026, 12, 15);
+inline const double SetUpDate = dayOf(2003, 4, 12);
+inline const double BatchDate = dayOf(2003, 5, 1);
+inline const double EventDay = dayOf(2004, 8, 9);
 
 inline QByteArray pictureBytes(QColor colour) {
     QImage image(8, 6, QImage::Format_RGB32);

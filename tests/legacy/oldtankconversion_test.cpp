@@ -31,7 +31,7 @@ struct Row {
 
 void expectRows(const std::vector<Row> &rows) {
     for (const Row &row : rows)
-        EXPECT_EQ(row.actual, row.expected) << row.field;
+        EXPECT_EQ(row.actual.toStdString(), row.expected.toStdString()) << row.field;
 }
 
 class OldTankConversion : public OldConversionTest {};
