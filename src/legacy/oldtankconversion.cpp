@@ -96,8 +96,8 @@ void convertAppliances(const TOldTank &old, TTank &tank) {
     // Filters and pumps: cleaned monthly and quarterly, running all day.
     const auto addFilter = [&](TAppliance &list, const TOldFilter &slot, std::int32_t change) {
         if (applianceTexts(slot.Kind, slot.Name, name, kind))
-            addAppliance(list, name, kind, {old.Date, double(slot.Power), double(slot.EPower), 24,
-                                            change, true});
+            addAppliance(list, name, kind,
+                         {old.Date, double(slot.Power), double(slot.EPower), 24, change, true});
     };
     if (old.Version < FilterSlotsSince) {
         TOldFilter legacy{old.LegacyFilterKind, old.LegacyFilterName, 0, 0};
@@ -111,7 +111,8 @@ void convertAppliances(const TOldTank &old, TTank &tank) {
 
     const auto addHeater = [&](const TOldHeater &slot) {
         if (applianceTexts(slot.Kind, slot.Name, name, kind))
-            addAppliance(tank.Heaters, name, kind, {old.Date, 0, double(slot.EPower), 12, 0, false});
+            addAppliance(tank.Heaters, name, kind,
+                         {old.Date, 0, double(slot.EPower), 12, 0, false});
     };
     if (old.Version < HeaterSlotsSince)
         addHeater({old.LegacyHeaterName, QString(), old.LegacyHeaterPower, 12});
@@ -125,8 +126,8 @@ void convertAppliances(const TOldTank &old, TTank &tank) {
                           slot.ChangeMonths * 30, true});
     };
     if (old.Version < LightSlotsSince) {
-        const TOldLight legacy{old.LegacyLightName,  0,
-                               old.LegacyLightPower, old.LegacyLightHours,
+        const TOldLight legacy{old.LegacyLightName,   0,
+                               old.LegacyLightPower,  old.LegacyLightHours,
                                old.LegacyLightChange, old.LegacyLightDate};
         for (int i = 0; i < clampedCount(old.LegacyLightCount); ++i)
             addLight(legacy);
@@ -245,10 +246,17 @@ void copyRanges(const TOldRanges &source, std::array<TRangeItem, SpeciesRangeCou
     }
 }
 
+// The links in their order, empty slots closed up as the document stores
+// them anyway.
 void copyLinks(const QList<TOldLink> &source, std::array<TLinkSlot, LinkSlotCount> &target) {
-    const int n = std::min<int>(source.size(), LinkSlotCount);
-    for (int i = 0; i < n; ++i)
-        target[static_cast<std::size_t>(i)] = {source.at(i).Caption, source.at(i).Target};
+    std::size_t at = 0;
+    for (const TOldLink &link : source) {
+        if (at == target.size())
+            break;
+        const TLinkSlot slot{link.Caption, link.Target};
+        if (!slot.IsEmpty())
+            target[at++] = slot;
+    }
 }
 
 void convertSpecies(const TOldItem &old, std::int32_t kind, TFPI &list) {

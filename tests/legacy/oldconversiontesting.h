@@ -14,6 +14,7 @@
 #include "settings/settings.h"
 #include "support/fakeuserdialogs.h"
 #include "support/testenvironment.h"
+#include "support/version3writer.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -244,13 +245,48 @@ protected:
                               QStringLiteral("12,50"), QStringLiteral("0")}
                   << TOldCost{QString(), QStringLiteral("04.02.2004"), QStringLiteral("Verkauf"),
                               QStringLiteral("-12,50"), QStringLiteral("1")};
-        old.Appointments << TOldAppointment{QStringLiteral("APPT 1"), 2, QStringLiteral("Filter"),
-                                            0, toDayNumber(QDate(2005, 6, 1)), 0, 14,
+        old.Appointments << TOldAppointment{QStringLiteral("APPT 1"),
+                                            2,
+                                            QStringLiteral("Filter"),
+                                            0,
+                                            toDayNumber(QDate(2005, 6, 1)),
+                                            0,
+                                            14,
                                             QStringLiteral("Wohnzimmer")}
-                         << TOldAppointment{QStringLiteral("APPT 1"), 1, QStringLiteral("Urlaub"),
-                                            0, toDayNumber(QDate(2005, 7, 1)), 0, 0,
+                         << TOldAppointment{QStringLiteral("APPT 1"),
+                                            1,
+                                            QStringLiteral("Urlaub"),
+                                            0,
+                                            toDayNumber(QDate(2005, 7, 1)),
+                                            0,
+                                            0,
                                             QStringLiteral("Wohnzimmer")};
         return old;
+    }
+
+    // The mapping files of mappings(), in the program folder or in a
+    // folder of the installation ("v3/").
+    void writeMappingFiles(const QString &folder = QString()) const {
+        installation.writeFile(folder + QStringLiteral("oldacc.dat"), QByteArray());
+        installation.writeFile(folder + QStringLiteral("oldevnt.dat"),
+                               "-1\n-1\n-1\n-1\n-1\n17\n18\n-1\n-1\n-1\n-1\n");
+    }
+
+    // Writes the old aquarium as a version 3 file into the installation.
+    QString writeOldFile(const TOldTank &old,
+                         const QString &name = QStringLiteral("alt.kvn")) const {
+        const QString file = installation.path(name);
+        writeFileBytes(file, WriteVersion3Tank(WithItemCount(old)));
+        return file;
+    }
+
+    // Writes the old aquarium and the mapping files and converts the file.
+    void convertFile(const TOldTank &old, TTank &tank) {
+        writeMappingFiles();
+        ASSERT_TRUE(ConvertOldTankFile(tank, writeOldFile(old), installation.path("oldacc.dat"),
+                                       installation.path("oldevnt.dat")))
+            << dialogs.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
     }
 
     TempInstallation installation;

@@ -37,9 +37,9 @@ void expectRows(const std::vector<Row> &rows) {
 class OldTankConversion : public OldConversionTest {};
 
 TEST_F(OldTankConversion, TankDataRangesAndViewState) {
-    TOldTank old = craftedOldTank();
+    const TOldTank old = craftedOldTank();
     TTank tank;
-    ConvertOldTank(old, mappings(), tank);
+    convertFile(old, tank);
 
     expectRows({
         {"Converted", b(tank.Converted), "true"},
@@ -66,7 +66,8 @@ TEST_F(OldTankConversion, TankDataRangesAndViewState) {
         {"Ecol1width", n(tank.Ecol1width), "70"},
         {"Ecol2width", n(tank.Ecol2width), "70"},
         {"Ecol3width", n(tank.Ecol3width), "150"},
-        {"WaterValues[0]", n(tank.WaterValues[0].Min) + "-" + n(tank.WaterValues[0].Max), "6.5-7.5"},
+        {"WaterValues[0]", n(tank.WaterValues[0].Min) + "-" + n(tank.WaterValues[0].Max),
+         "6.5-7.5"},
         {"WaterValues[1]", n(tank.WaterValues[1].Min) + "-" + n(tank.WaterValues[1].Max), "24-26"},
         {"WaterValues[2]", n(tank.WaterValues[2].Min) + "-" + n(tank.WaterValues[2].Max), "4-8"},
         {"WaterValues[3]", n(tank.WaterValues[3].Min) + "-" + n(tank.WaterValues[3].Max), "6-12"},
@@ -92,9 +93,9 @@ TEST_F(OldTankConversion, TankDataRangesAndViewState) {
 }
 
 TEST_F(OldTankConversion, SpeciesWithRangesLinksAndTheirBatch) {
-    TOldTank old = craftedOldTank();
+    const TOldTank old = craftedOldTank();
     TTank tank;
-    ConvertOldTank(old, mappings(), tank);
+    convertFile(old, tank);
     ASSERT_EQ(tank.Fishdata.Count(), 1);
     ASSERT_EQ(tank.Plantdata.Count(), 1);
     ASSERT_EQ(tank.Invertdata.Count(), 1);
@@ -129,17 +130,19 @@ TEST_F(OldTankConversion, SpeciesWithRangesLinksAndTheirBatch) {
         {"fish plant flags", b(fish.pkSWIM || fish.pkSOLITAIR || fish.pkGROUP || fish.ppBACK),
          "false"},
         {"fish wvKEEP pH", n(fish.wvKEEP[0].Min) + "-" + n(fish.wvKEEP[0].Max), "6.8-7.8"},
-        {"fish wvKEEP GH", n(fish.wvKEEP[3].Min) + "-" + n(fish.wvKEEP[3].Max) + "/" +
-                               n(fish.wvKEEP[3].Kind),
+        {"fish wvKEEP GH",
+         n(fish.wvKEEP[3].Min) + "-" + n(fish.wvKEEP[3].Max) + "/" + n(fish.wvKEEP[3].Kind),
          "10-20/3"},
         {"fish wvBREED temp", n(fish.wvBREED[1].Min) + "-" + n(fish.wvBREED[1].Max), "25-28"},
         {"fish URLDATA[0]", fish.URLDATA[0].Description + "|" + fish.URLDATA[0].URL,
          "Steckbrief|http://example.org/guppy"},
-        {"fish URLDATA[99]", fish.URLDATA[99].Description, "letzter"},
-        {"fish LITDATA[1]", fish.LITDATA[1].Description + "|" + fish.LITDATA[1].URL,
+        // Empty link slots are closed up.
+        {"fish URLDATA[1]", fish.URLDATA[1].Description, "letzter"},
+        {"fish URLDATA[2]", b(fish.URLDATA[2].IsEmpty()), "true"},
+        {"fish LITDATA[0]", fish.LITDATA[0].Description + "|" + fish.LITDATA[0].URL,
          "Atlas|Band 1, S. 12"},
-        {"fish picture", b(fish.Imagelist.Count() == 1 && fish.Imagelist[0].Jpeg == old.Items[0].Picture),
-         "true"},
+        {"fish picture",
+         b(fish.Imagelist.Count() == 1 && fish.Imagelist[0].Jpeg == old.Items[0].Picture), "true"},
         {"fish batch Date", n(fb.Date), n(BatchDate)},
         {"fish batch Origin", fb.Origin, "Zoohandlung"},
         {"fish batch counts", n(fb.mQty) + "/" + n(fb.fQty) + "/" + n(fb.jQty), "3/5/12"},
@@ -173,9 +176,9 @@ TEST_F(OldTankConversion, SpeciesWithRangesLinksAndTheirBatch) {
 }
 
 TEST_F(OldTankConversion, EventsWithValuesAndUserEvents) {
-    TOldTank old = craftedOldTank();
+    const TOldTank old = craftedOldTank();
     TTank tank;
-    ConvertOldTank(old, mappings(), tank);
+    convertFile(old, tank);
     ASSERT_EQ(tank.Eventdata.Count(), 3);
     const TEventItem &change = tank.Eventdata[0];
     const TEventItem &sale = tank.Eventdata[1];
@@ -496,8 +499,8 @@ TEST_F(OldTankConversion, UnmappedOwnEventsStayInTheRemarkAndNeverBecomeWaterCha
 }
 
 TEST_F(OldTankConversion, MissingMappingFilesAreReportedAndMapNothing) {
-    const OldMappings maps =
-        LoadOldMappings(installation.path("kein-oldacc.dat"), installation.path("kein-oldevnt.dat"));
+    const OldMappings maps = LoadOldMappings(installation.path("kein-oldacc.dat"),
+                                             installation.path("kein-oldevnt.dat"));
     EXPECT_EQ(maps.Accounts, QList<int>(OldAccountTableSize, OldAccountUnset));
     EXPECT_EQ(maps.OwnEvents, QList<int>(OldOwnEventCount, -1));
     ASSERT_EQ(dialogs.texts().size(), 2);
@@ -523,7 +526,8 @@ TEST_F(OldTankConversion, MissingMappingFilesAreReportedAndMapNothing) {
 TEST_F(OldTankConversion, MappingFilesAreReadAndADamagedAccountFileIsReported) {
     installation.writeFile("oldacc.dat", "3\n-1\n5\n");
     installation.writeFile("oldevnt.dat", "17\n-1\n18\n");
-    OldMappings maps = LoadOldMappings(installation.path("oldacc.dat"), installation.path("oldevnt.dat"));
+    OldMappings maps =
+        LoadOldMappings(installation.path("oldacc.dat"), installation.path("oldevnt.dat"));
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('\n').toStdString();
     EXPECT_EQ(maps.Accounts.mid(0, 4), (QList<int>{3, -1, 5, OldAccountUnset}));
     EXPECT_EQ(maps.OwnEvents.mid(0, 4), (QList<int>{17, -1, 18, -1}));
