@@ -81,6 +81,7 @@ protected:
         resetAppSettings();
     }
 
+public:
     // No account for any category; own events 6 and 7 go to the kinds 17
     // and 18.
     static OldMappings mappings() {
@@ -264,6 +265,7 @@ protected:
         return old;
     }
 
+protected:
     // The mapping files of mappings(), in the program folder or in a
     // folder of the installation ("v3/").
     void writeMappingFiles(const QString &folder = QString()) const {
