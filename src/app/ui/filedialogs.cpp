@@ -116,6 +116,23 @@ FileDialogs::Choice FileDialogs::save(QWidget *parent, const QString &title,
     return run(parent, QFileDialog::AcceptSave, title, proposedPath, filters, defaultSuffix);
 }
 
+FileDialogs::Choice FileDialogs::folder(QWidget *parent, const QString &title,
+                                        const QString &startFolder) {
+    if (!queued().empty()) {
+        const auto choice = queued().front();
+        queued().pop_front();
+        return choice;
+    }
+    QFileDialog dialog(parent, title, startFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    useProgramDates(dialog);
+    fitListColumns(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {dialog.selectedFiles().constFirst(), 1};
+}
+
 void FileDialogs::queueChoice(const Choice &choice) {
     queued().push_back(choice);
 }

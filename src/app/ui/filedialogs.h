@@ -23,6 +23,8 @@ struct FileDialogs {
                        const QStringList &filters);
     static Choice save(QWidget *parent, const QString &title, const QString &proposedPath,
                        const QStringList &filters, const QString &defaultSuffix);
+    // A folder chooser; the chosen folder in fileName (empty: cancelled).
+    static Choice folder(QWidget *parent, const QString &title, const QString &startFolder);
 
     // Test seam: the next dialogs return these choices in order instead of
     // showing a window.

@@ -14,6 +14,7 @@
 #include "schedule/ui/plannercommand.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
+#include "settings/ui/settingscommands.h"
 #include "species/encyclopedia.h"
 #include "species/ui/dbcommands.h"
 #include "tankwindow/ui/dialogrunner.h"
@@ -264,6 +265,7 @@ void TMainForm::createActions() {
     connect(m_nextWindow, &QAction::triggered, this, &TMainForm::Nextwindow);
     connect(m_about, &QAction::triggered, this, &TMainForm::showAbout);
     ConnectCostCommands(*this, m_expensesCurrent, m_expensesAll, m_runCostsCurrent, m_runCostsAll);
+    InstallSettingsCommand(*this, m_options);
 }
 
 void TMainForm::createMenus() {
