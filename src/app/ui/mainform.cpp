@@ -3,8 +3,13 @@
 #include "app/processvalues.h"
 #include "app/session.h"
 #include "app/startupsteps.h"
+#include "app/ui/backupcommands.h"
 #include "app/ui/filedialogs.h"
 #include "app/ui/icons.h"
+#include "app/ui/updateform.h"
+#include "app/update.h"
+#include "calculators/ui/toolcalculatorcommands.h"
+#include "calculators/ui/watercalculatorcommands.h"
 #include "common/localeformat.h"
 #include "common/userdialogs.h"
 #include "costs/ui/costcommands.h"
@@ -139,6 +144,7 @@ TMainForm::~TMainForm() {
         if (auto *w = qobject_cast<TTankform *>(sub->widget()))
             w->disconnect(this);
     }
+    update::RunPendingUpdate();
 }
 
 QString TMainForm::windowCaption() {
@@ -182,6 +188,7 @@ void TMainForm::createActions() {
     m_importV3 = later(make(tr("Daten von Korvane 3 importieren"), {}, "document-import"));
     m_backup = later(make(tr("Daten sichern"), {}, "document-save-all"));
     m_restore = later(make(tr("Daten wiederherstellen"), {}, "document-revert"));
+    InstallBackupCommands(*this, m_backup, m_restore);
     m_exit = make(tr("Korvane &Beenden"), {}, "application-exit");
     m_undo = make(tr("&Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z), "edit-undo");
     m_redo = make(tr("&Wiederholen"), QKeySequence(Qt::CTRL | Qt::Key_Y), "edit-redo");
@@ -220,6 +227,7 @@ void TMainForm::createActions() {
     m_help = later(make(tr("Korvane Hilfe anzeigen"), QKeySequence(Qt::Key_F1), "help-contents"));
     m_website = later(make(tr("Korvane Homepage"), {}, "globe"));
     m_update = later(make(tr("Suche nach Programmupdate"), {}, "update-none"));
+    InstallUpdateCommand(*this, m_update);
     m_about = make(tr("&Info..."), {}, "help-about");
 
     connect(m_fileNew, &QAction::triggered, this, &TMainForm::newTankCommand);
@@ -266,6 +274,8 @@ void TMainForm::createActions() {
     connect(m_about, &QAction::triggered, this, &TMainForm::showAbout);
     ConnectCostCommands(*this, m_expensesCurrent, m_expensesAll, m_runCostsCurrent, m_runCostsAll);
     InstallSettingsCommand(*this, m_options);
+    ConnectWaterCalculators(*this, m_co2, m_co2Bubble, m_hardness);
+    ConnectToolCalculators(*this, m_waterMix, m_matFilter);
 }
 
 void TMainForm::createMenus() {

@@ -5,7 +5,6 @@ class QAction;
 namespace korvane::ui {
 
 class TMainForm;
-class TTankform;
 
 // Connects the command "Einstellungen" (F12) of the application window to
 // the settings dialog, and makes the window's tank windows refresh whenever
@@ -14,9 +13,5 @@ void InstallSettingsCommand(TMainForm &mainForm, QAction *options);
 
 // Shows the settings dialog on the program settings.
 void ShowSettingsDialog(TMainForm &mainForm);
-
-// Refreshes every page of a tank window that shows units, measurement
-// kinds, event kinds or accounts.
-void RefreshForSettings(TTankform &window);
 
 } // namespace korvane::ui

@@ -267,15 +267,20 @@ void TTankform::notesEdited() {
         run(new TChangeNotesOperation(*m_tank, m_notifier, text));
 }
 
+void TTankform::followSettings() {
+    // The tank may use other settings now: every page shows their units.
+    // A picture shown large may be gone. The other pages follow when they
+    // are shown next.
+    TZoomForm::hideShared();
+    m_separateSettingsNotice->setVisible(!m_tank->Useappsettings);
+    if (currentPage() != TankPage)
+        ShowTankSheet();
+    refreshPage(currentPage());
+}
+
 void TTankform::documentChanged(int part) {
     if (static_cast<DocumentPart>(part) == DocumentPart::TankData) {
-        // The tank may use other settings now: every page shows their units.
-        // A picture shown large may be gone.
-        TZoomForm::hideShared();
-        m_separateSettingsNotice->setVisible(!m_tank->Useappsettings);
-        if (currentPage() != TankPage)
-            ShowTankSheet();
-        refreshPage(currentPage());
+        followSettings();
         return;
     }
     // The tables are shown as the document is (an undo on the table page).

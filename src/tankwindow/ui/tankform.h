@@ -83,6 +83,10 @@ public:
     bool SaveTank(bool askForName);
     // Re-renders the tank data page.
     void ShowTankSheet();
+    // The tank data or the settings the document uses changed: shows the
+    // separate-settings notice as it now stands and renders the tank data
+    // page and the page on show again.
+    void followSettings();
     // Rebuilds the species tree (see TStockPage::FillStockTree).
     void FillStockTree(bool restoreSelection, bool useParent);
 
