@@ -168,10 +168,10 @@ void TScheduleLists::ScanFolders(const QStringList &folders, const QStringList &
             if (result != LoadResult::Loaded) {
                 Unreadable.append(file);
                 for (const auto &[text, warning] : messages) {
-                    auto same =
-                        std::find_if(failures.begin(), failures.end(), [&](const FailureReport &f) {
-                            return f.text == text && f.warning == warning;
-                        });
+                    auto same = std::find_if(failures.begin(), failures.end(),
+                                             [&t = text, &w = warning](const FailureReport &f) {
+                                                 return f.text == t && f.warning == w;
+                                             });
                     if (same == failures.end())
                         same = failures.insert(failures.end(), FailureReport{text, warning, {}});
                     same->files.append(QDir::toNativeSeparators(file));
