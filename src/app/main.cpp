@@ -5,6 +5,7 @@
 #include "app/ui/mainform.h"
 #include "app/ui/messageboxdialogs.h"
 #include "app/ui/unitchoicedialog.h"
+#include "legacy/oldtankconversion.h"
 #include "schedule/appschedule.h"
 #include "schedule/schedule.h"
 #include "settings/appsettings.h"
@@ -34,6 +35,7 @@ int main(int argc, char **argv) {
 
     processValues().Language = 0;
     installation::setupPaths();
+    InstallOldTankConverter(); // version 3 aquariums open as converted documents
     // Dates, numbers and Qt's own dialogs follow the interface language.
     installation::applyInterfaceLanguage(QLocale::system());
 
