@@ -747,6 +747,432 @@ Soll die Art -&gt; %2 &lt;- importiert werden?</source>
         <source>Fehler, kein gemeinsamer Wertebereich gefunden:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Datei konnte nicht überschrieben werden, Sicherung wird abgebrochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datensicherung schlug fehl!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datensicherung war erfolgreich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenwiederherstellung schlug fehl!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die gewählte Datei ist keine Datensicherungsdatei vopn Korvane 4!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durch das Wiederherstellen werden die jetzigen Daten mit denen der Datensicherung überschrieben. Sind Sie sicher, daß Sie das möchten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenwiederherstellung ist erfolgt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim laden der Updatedatei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: Die geladene Versionsdatei ist nicht korrekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbunden mit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lade %1 Bytes..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbindung getrennt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbindungsfehler, konnte keine Updatedaten laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Version ist die aktuellste, es wird nichts installiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist eine neue Version (%1) erhältlich. Soll diese installiert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Update wurde geladen und wird nach Beenden von Korvane automatisch ausgeführt.<byte value="xd"/>
+Soll Korvane jetzt sofort beendet werden um das Update zu installieren?<byte value="xd"/>
+(Klicken Sie auf [NEIN] um Korvane später zu beenden)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim laden der Updatedatei, Dateigröße ist nicht korrekt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Mischungsverhältnis ist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mischen Sie %1 mit %2 und %3 mit %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mischungsverhältnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht möglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betrag nicht darstellbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Einträge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einträge des Jahres %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einträge des Monats %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einträge des %1 Quartals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einträge von %1 bis %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewinn:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eigenes Ereignis %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurden keine Kostenkategorien aus der alten Version 3 von Korvane gefunden,<byte value="xd"/>
+daher können die Ausgaben aus dieser Korvane 3-Datei nicht korrekt importiert werden.<byte value="xd"/>
+Die Einstellungen der Version 3 sollten vor dem Import von alten Aquariumdaten konvertiert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Error: File oldacc.dat has errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurden keine Ereignisdaten aus der alten Version 3 von Korvane gefunden,<byte value="xd"/>
+daher können die &quot;Eigenen Ereignisse&quot; aus dieser Korvane 3-Datei nicht korrekt importiert werden.<byte value="xd"/>
+Die Einstellungen der Version 3 sollten vor dem Import von alten Aquariumdaten konvertiert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image for &quot;%1/%2&quot; was not found, please load it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ab Byte %1 nicht lesbar; %2 von %3 Einträgen vollständig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Korvane 3-Datei ist beschädigt (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Korvane 3-Datei &quot;%1&quot; ist beschädigt (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a new fileversion. Please update Korvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht kopiert werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht umbenannt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminplan übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termine für alle Aquarien ersetzen (nicht rückgängig zu machen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquariumdaten ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text mit Trennzeichen (CSV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text mit Tabulatoren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML-Seite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabellenkalkulation (XLSX)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SYLK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WKS-Tabelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quattro (WQ1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SQL-Befehle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Textverarbeitung (RTF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPSS (SAV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LDIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei konnte nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei konnte nicht geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die SPSS-Datei konnte nicht geschrieben werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Tabelle ist für dieses Dateiformat zu groß.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die XLSX-Datei konnte nicht geschrieben werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausdruck vom %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekanntes Ausgabeformat: &quot;%1&quot; (PDF, HTML, ODT oder TXT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Notizen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Osmosewasser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Aquarien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Termine gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll dieses Konto wirklich gelöscht werden?<byte value="xd"/>
+Bitte bedenken Sie: Dieses Konto wurde bereits verwendet, wenn es gelöscht wird<byte value="xd"/>
+werden alle bisher erfassten Ein- und Ausgaben auf diesem Konto dem Konto &quot;Unbekannt&quot; zugeordnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll dieses Konto gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lat. Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deutscher Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamtpreis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuchtst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einnahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fische</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirbellose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einnahmen / Ausgaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquarium Name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportiert am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Es wurde keine Messwerte ausgewählt, es ist daher kein Druck möglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintRunner</name>
+    <message>
+        <source>Keine Reportdatei gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Report &quot;%1&quot; fehlt in der Reportdatei.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SpeciesList</name>
@@ -767,6 +1193,25 @@ Soll die Art -&gt; %2 &lt;- importiert werden?</source>
     <name>korvane::ui::NumberCellGuard</name>
     <message>
         <source>%1 ist keine Zahl, bitte korrigieren Sie die eingabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TAccessRightsPage</name>
+    <message>
+        <source>Zugriff gewähren &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt; Zugriff entziehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzer dieses Computers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzer mit Zugriffsrechten:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -874,6 +1319,648 @@ Soll die Art -&gt; %2 &lt;- importiert werden?</source>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TApplianceDialog</name>
+    <message>
+        <source>Einsatzdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stück</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leistung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lm/W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbrauch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einschaltzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>h / Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wechselintervall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wechseltermine berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filterdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beleuchtungsdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pumpendaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heizerdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten eines zusätzlichen Gerätes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TApplianceList</name>
+    <message>
+        <source>Nr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leistung [lm/W]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leistung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbrauch [W]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einschaltzeit [h]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wechsel [Tage]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach oben verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach unten verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll dieses Gerät gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TBackupProgressForm</name>
+    <message>
+        <source>Vor einer Datensicherung müssen alle offenen Dateien geschlossen werden. Sollen die Aquarien geschlossen werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datensicherung speichern unter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip-compressed files (*.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datensicherung öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip compressed files (*.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datensicherung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TCO2BubbleForm</name>
+    <message>
+        <source>CO2-Blasen Rechner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beckeninhalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karbonathärte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blasen / Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung: Dieser Rechner berechnet einen Schätzwert um bei einem gegebenen Volumen und Karbonathärte einen ausreichenden CO2-Gehalt zu erhalten. Diese Werte gelten für Süßwasser und sind nicht exakt, da je nach Pflanzenwuchs und anderen Bedingungen diese Werte bei jedem Becken anders sein können.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TCO2Form</name>
+    <message>
+        <source>CO2-Rechner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH-Wert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karbonathärte:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CO2-Gehalt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mg/l</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TControllerImportDialog</name>
+    <message>
+        <source>Messwert-Import von Aquacontrol-Profiline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht lesbare Zeilen (werden nicht importiert): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messwerte des Aquacontrol öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquacontrol-Messwerte (*.csv *.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messwerte importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TControllerPanel</name>
+    <message>
+        <source>Geräte-Kennung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ermitteln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Parameter einstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neues Modul gefunden, Kennung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen wurden im Aquacontrol gespeichert!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TControllerSettingsDialog</name>
+    <message>
+        <source>Aquacontrol Einstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messwertübertragung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitschaltmodul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCF-Uhr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensorik-Modul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonnenauf- / untergang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pumpen-Modul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kindersicherung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energiezähler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speicherintervall:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übertragen der gesammelten Messwerte </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei jedem Öffnen der Aquariumdatei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuordnung Aquacontrol-Messwerte zu Messwerteintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuordnen zu:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll-Temperatur Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll-Temperatur Nacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kühlaggregat verwenden bei Übertemperatur-Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schaltpaar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Montag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wochentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einschaltzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausschaltzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiedereinschaltzeit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luft 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luft 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zusammen schalten mit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCF-Uhr verwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquacontrol-Zeit mit Systemzeit abgleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH-Regelung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH-Sollwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH-Regelung EIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Schaltprogramm für LUFT 2 wird damit deaktiviert)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktueller pH-Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktueller Temperaturwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktueller Leitwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktueller RedOx-Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitdauer für Sonnenaufgang: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitdauer für Sonnenuntergang: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(0 schaltet die Funktion ab)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitdauer für Intervallfunktion: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperaturalarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperaturalarm ein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarmfenster: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasseralarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasseralarm ein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pincode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stromverbrauch bisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TCostAccountForm</name>
+    <message>
+        <source>Kostenkonten bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontoname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontonummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Kontonummer wird bereits verwendet!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TCostAccountPicker</name>
+    <message>
+        <source>Kostenkonto bestimmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konto übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonstiges Konto</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TCostItemEditForm</name>
     <message>
         <source>Datum</source>
@@ -909,6 +1996,17 @@ Soll die Art -&gt; %2 &lt;- importiert werden?</source>
     </message>
     <message>
         <source>Worktank (Costitemeditform) is not assigned!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TCostPeriodDialog</name>
+    <message>
+        <source>Einnahmen und Ausgaben ausdrucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einträge drucken </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1184,6 +2282,45 @@ Soll die Art -&gt; %2 &lt;- importiert werden?</source>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TDueAlertForm</name>
+    <message>
+        <source>Korvane Termine - Erinnerung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betreff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquarium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fällig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gefundene Termine für die nächsten %1 Tage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1 Tagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Termine gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TEventDialog</name>
     <message>
         <source>Ereignisse</source>
@@ -1322,6 +2459,72 @@ Soll die Art -&gt; %2 &lt;- importiert werden?</source>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TEventKindForm</name>
+    <message>
+        <source>Benutzerereignis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurzname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit Wertangabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Statistik anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistiksymbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbole können in den Programmeinstellungen (Ereignissymbole) hinzugefügt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TEventPeriodDialog</name>
+    <message>
+        <source>Datumsbereich wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ereignisse drucken von</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ereignisse drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letztes Datum merken</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TEventsPage</name>
     <message>
         <source>Datum</source>
@@ -1405,6 +2608,77 @@ Soll die Art -&gt; %2 &lt;- importiert werden?</source>
     </message>
     <message>
         <source>Soll dieses Ereignis vom %1 mit allen Daten gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TExportDialog</name>
+    <message>
+        <source>Tabellen exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fische</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pflanzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirbellose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein- / Ausgaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (*.%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zwischenablage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durchsuchen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie mindestens eine Tabelle aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Datei an.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1575,6 +2849,191 @@ Soll die Art -&gt; %2 &lt;- importiert werden?</source>
     </message>
     <message>
         <source>Wasserwerte für Zucht</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::THardnessForm</name>
+    <message>
+        <source>Wasserhärte und Leitwert-Rechner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach Härtegrad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Härte Ausgangswasser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Härte Osmosewasser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamtmenge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll-Härtegrad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bedingung für Berechnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll-Härte &gt; Härte Osmosewasser </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Härte Ausgangswasser &gt; Härte Osmosewasser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach Leitwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leitwert Ausgangswasser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leitwert Osmosewasser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll-Leitwert </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll-Leitwert  &gt; Leitwert Osmosewasser </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leitwert Ausgangswasser &gt; Leitwert Osmosewasser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnis: Mischen Sie </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgangswasser mit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Osmosewasser</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TImportOldSettingsForm</name>
+    <message>
+        <source>Import alter Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurde eine Installation von Korvane 3 gefunden. Die Einstellungen, eigenen Ereignisse, Kostenkategorien, Datenbanken und Bilder können jetzt übernommen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordner der alten Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Ordner auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Aquariumdateiej (.kvn) konvertieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Fenster nicht wieder anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>START - Alte Einstellung jetzt konvertieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Konvertierung abschliessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pfad wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurden keine Daten in diesem Ordner gefunden die importiert werden können.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fertig!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Konvertierung ist nicht vollständig. Sie wird beim nächsten Start wieder angeboten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kosteneintrag aus der alten Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diesem neuen Konto zuordnen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TIncExpForm</name>
+    <message>
+        <source>Einnahmen / Ausgaben Analyse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einnahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucken</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1822,6 +3281,103 @@ Soll die Art -&gt; %2 &lt;- importiert werden?</source>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TMatFilterForm</name>
+    <message>
+        <source>Mattenfilter Berechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beckeninhalt [Liter]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl der Umwälzungen pro Stunde [1/h]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idealer Bereich: 1-2x pro Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durchflußgeschwindigkeit durch die Matte [cm/min]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idealer Bereich: 5-10 cm / Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fläche der Matte [cm²]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mattenfläche in Relation zu:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pumpenleistung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durchfluß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Länge einer Seite:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maß der Matte:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pumpleistung [ltr/h]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TMeasurePeriodDialog</name>
+    <message>
+        <source>Messwerte drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messwerte drucken ab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letztes Datum merken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messwerte die gedruckt werden sollen (max. 13)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es können nur maximal 13 Messwerte gedruckt werden. Bitte wählen Sie maximal 13 aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TMeasurementKindPicker</name>
+    <message>
+        <source>Messwerteinstellung zuordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TNDB_EditForm</name>
     <message>
         <source>&amp;OK</source>
@@ -1951,6 +3507,53 @@ Soll die Art -&gt; %2 &lt;- importiert werden?</source>
     </message>
     <message>
         <source>Vorn</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TPeriodPanel</name>
+    <message>
+        <source>Zeitraum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quartal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamt bis heute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hochrechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnet im aktuellen Jahr die Kosten bis zum Ende des Jahres hoch.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2289,6 +3892,171 @@ Soll die Art -&gt; %2 &lt;- importiert werden?</source>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TPrintPeriodDialog</name>
+    <message>
+        <source>bis einschließlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TReportPreview</name>
+    <message>
+        <source>PDF-Datei (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML-Datei (*.html *.htm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenDocument-Text (*.odt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text-Datei (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckvorschau - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern als PDF, HTML, ODT oder Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TRunCostsForm</name>
+    <message>
+        <source>Betriebskosten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelverbrauch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stromverbrauch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beleuchtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pumpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heizungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonstige Verbraucher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erfasster Preis pro kWh:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasserverbrauch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leitungswasser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umkehrosmosewasser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abfallwasser aus UO-Anlage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis Wasser pro CBM:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis Abwasser pro CBM:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamtkosten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elektrizität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquarium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beschreibung / Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kWh / Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kosten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kWh / Jahr</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TScheduleEditForm</name>
     <message>
         <source>Termine</source>
@@ -2405,6 +4173,521 @@ Um diesen Termin zu ändern öffnen Sie das Aquarium, gehen Sie dann zu &quot;Aq
     </message>
     <message>
         <source>Soll dieser Termin gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TSchedulePlannerForm</name>
+    <message>
+        <source>NICHT AKTUELLES AQUARIUM: Dieser Termin wurde in einem Aquarium definiert, welches nicht das gerade aktuelle Aquarium ist.<byte value="xd"/>
+Um diesen Termin zu ändern, öffnen Sie das Aquarium, in dem er definiert wurde, und rufen Sie den Terminplaner auf, während sein Fenster aktiv ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminplaner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termine, die für alle Aquarien gültig sind (Systemweite Termine)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termine des aktuellen Aquariums (können bearbeitet werden)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termine der anderen Aquarien im Suchpfad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatisch berechnete Pflegetermine (Alle Aquarien)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Jahr zurück</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einen Monat zurück</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einen Monat vor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Jahr vor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HEUTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betreff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquarium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editierbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termine am %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Termine gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll dieser Termin gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TSettingsForm</name>
+    <message>
+        <source>JA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunkelrot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oliv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunkelblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blaugrün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Türkis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allgemeine Optionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ereignisvorlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ereignis-Symbole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kosten-Konten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchpfade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zugriffsrechte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lateinischer Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deutscher Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beide Namen, &quot;Latein&quot; zuerst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beide Namen, &quot;Deutsch&quot; zuerst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bevorzugte Namensangabe in Listen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bevorzugte Datumsangabe in Listen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmweite Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl Tage im Voraus anzeigen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beim Start zuletzt geöffnete Dateien laden </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquarien immer auf der ersten Seite öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurzhinweise (Hints) anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatisch Pfegetermine für die Aquarien berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beim Start von Korvane aktuelle Pflegetermine anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baumansicht immer komplett ausklappen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelne Einträge in Baumansicht automatisch ausklappen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder in der vergrößerten Ansicht auf Anzeigegröße skalieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeitung von Standardereignissen und -Konten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kosten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis Strom / KWh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis Wasser / cbm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis Abwasser / cbm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurzname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überprüfte Messwerte bei Umsetzen / Kopieren von Tieren und Pflanzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontoname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontonr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Längeneinheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volumeneinheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US Gallon (3,78 l)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brit. Gallon (5,545 l)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatureinheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Härtegrad-Einheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dKH / dGH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ppm CaCO3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Währung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systemwährung verwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Andere, diese Währungseinheit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrische Einheiten einschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Britische Einheiten einschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amerikanische Einheiten einschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchpfade für die Statistik, Terminberechnung und Kostenberechnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuer Pfad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pfad löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Einschalten ermöglich die Bearbeitung der Standardereignisse und Standardkonten. Sind Sie sicher, daß Sie diese Standardwerte ändern möchten? Die Funktion von Korvane könnte durch Änderung der Parameter gestört werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll dieses Benutzerereignis gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pfad wählen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3129,6 +5412,256 @@ Sollen die Daten der Art gelöscht werden?<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TTablePage</name>
+    <message>
+        <source>&amp;Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in Exportmodule</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TTankDataDialog</name>
+    <message>
+        <source>Aquarium Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allgemeine Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminberechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasserwerte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geräte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umkehrosmose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name des Aquariums:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nummer des Aquariums:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einrichtungsdatum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiefe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhalt berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Aquarium verwendet die zentralen Haupteinstellungen des Programmes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasserwechsel-Intervall [Tage]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Bei 0 werden keine Termine für Wasserwechsel berechnet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei Wasserwechsel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einrichtungsdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzter Wasserwechsel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei Filterreingung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einsatzdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzte Reinigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkettung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei Pumpenreingung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei sonstigen Verbrauchern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatisch Termine für dieses Aquarium berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leitwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sauerstoff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PO4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NH4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CO2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Werte aus den Einstellungen entnehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen mit den Maximal- und Minimalwerten der Programmeinstellungen überschrieben werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ist keine Zahl, bitte korrigieren Sie die eingabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beleuchtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pumpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heizung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Andere elektr. Verbraucher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Aquarum verwendet eine Umkehr-Osmose-Anlage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permeat-Abwasser-Verhältnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe pro Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasserverbrauch dieser Anlage berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TTankImportForm</name>
     <message>
         <source>Import / Umzug aus einem Becken</source>
@@ -3174,6 +5707,49 @@ Sollen die Daten der Art gelöscht werden?<byte value="xd"/>
         <source>Mit der jetzigen Einstellung werden die ausgewählten Tiere und Pflanzen in das aktuelle Aquarium kopiert.<byte value="xd"/>
 Danach werden Sie aus dem Quell-Aquarium gelöscht, die Einträge werden also umgesetzt.<byte value="xd"/>
 Möchten Sie damit weiterverfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TTankVolumeForm</name>
+    <message>
+        <source>Rechteck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panorama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volumen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoehe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bodengrundhoehe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3263,10 +5839,6 @@ Möchten Sie damit weiterverfahren?</source>
         <source>Text Datei (*.txt)</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Diese Seite wird gerade gebaut: hier werden bald Messwerte, Besatz und Kosten als Tabellen gezeigt.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>korvane::ui::TTargetWaterDialog</name>
@@ -3284,6 +5856,41 @@ Möchten Sie damit weiterverfahren?</source>
     </message>
     <message>
         <source>MAX</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TUpdateform</name>
+    <message>
+        <source>Update suche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hier können Sie über eine Internetverbindung prüfen, ob ein neues Update erhältlich ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suche nach Update..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neueste Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3365,6 +5972,37 @@ Soll die Art des Ereignisses geändert werden?</source>
     </message>
     <message>
         <source>Reinigung sonstiger Verbraucher</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TWaterMixForm</name>
+    <message>
+        <source>Temperaturberechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endtemperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endmenge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -46,12 +46,13 @@ Version3ImportQuestions PickerQuestions(QWidget *parent) {
         // The picker lists the accounts; the import names the old category
         // above them.
         if (auto *layout = qobject_cast<QVBoxLayout *>(picker.layout())) {
-            auto *oldLabel =
-                new QLabel(QObject::tr("Kosteneintrag aus der alten Version:"), &picker);
+            auto *oldLabel = new QLabel(
+                TImportOldSettingsForm::tr("Kosteneintrag aus der alten Version:"), &picker);
             auto *category_ = new QLineEdit(category, &picker);
             category_->setReadOnly(true);
             category_->setObjectName(QStringLiteral("oldCategory"));
-            auto *newLabel = new QLabel(QObject::tr("Diesem neuen Konto zuordnen:"), &picker);
+            auto *newLabel =
+                new QLabel(TImportOldSettingsForm::tr("Diesem neuen Konto zuordnen:"), &picker);
             layout->insertWidget(0, oldLabel);
             layout->insertWidget(1, category_);
             layout->insertWidget(2, newLabel);

@@ -29,9 +29,10 @@ namespace korvane::ui {
 
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("PrintCommands", text);
-}
+// The texts of this file, under one translation context.
+struct PrintCommandsText {
+    Q_DECLARE_TR_FUNCTIONS(PrintCommands)
+};
 
 double earliestCostDate(const TTank &tank, double now) {
     double earliest = now;
@@ -138,8 +139,8 @@ void PrintMeasurements(TTankform &form) {
     TReportContext &context = PrintContext();
     context.MeasureSelection = selection;
     if (std::find(selection.begin(), selection.end(), true) == selection.end()) {
-        userDialogs().inform(
-            tr("Es wurde keine Messwerte ausgewählt, es ist daher kein Druck möglich"));
+        userDialogs().inform(PrintCommandsText::tr(
+            "Es wurde keine Messwerte ausgewählt, es ist daher kein Druck möglich"));
         return;
     }
     const DateRange range = rangeOf(dialog);

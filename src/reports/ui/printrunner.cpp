@@ -29,9 +29,10 @@ PrintHook &installedHook() {
     return hook;
 }
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("PrintRunner", text);
-}
+// The texts of this file, under one translation context.
+struct PrintRunnerText {
+    Q_DECLARE_TR_FUNCTIONS(PrintRunner)
+};
 
 } // namespace
 
@@ -45,7 +46,7 @@ bool ReportProjectAvailable() {
 }
 
 QString NoReportProjectText() {
-    return tr("Keine Reportdatei gefunden");
+    return PrintRunnerText::tr("Keine Reportdatei gefunden");
 }
 
 void PrintReport(QWidget *parent, const QString &name, TReportContext &context) {
@@ -64,7 +65,8 @@ void PrintReport(QWidget *parent, const QString &name, TReportContext &context) 
         document = BuildReport(*project, name, context);
     }
     if (!document) {
-        userDialogs().inform(tr("Der Report \"%1\" fehlt in der Reportdatei.").arg(name));
+        userDialogs().inform(
+            PrintRunnerText::tr("Der Report \"%1\" fehlt in der Reportdatei.").arg(name));
         return;
     }
     // The resolution of the report's PDF file, so that the preview and the

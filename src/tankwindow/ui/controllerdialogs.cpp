@@ -380,15 +380,18 @@ std::vector<ControllerReading> TControllerImportDialog::tickedReadings() const {
 }
 
 bool ImportControllerMeasurements(TTankform &form) {
-    const FileDialogs::Choice choice = FileDialogs::open(
-        &form, QObject::tr("Messwerte des Aquacontrol öffnen"), AppSettings().OpenDialogInitialdir,
-        {QObject::tr("Aquacontrol-Messwerte (*.csv *.txt)"), QObject::tr("Alle Dateien (*.*)")});
+    const FileDialogs::Choice choice =
+        FileDialogs::open(&form, TControllerImportDialog::tr("Messwerte des Aquacontrol öffnen"),
+                          AppSettings().OpenDialogInitialdir,
+                          {TControllerImportDialog::tr("Aquacontrol-Messwerte (*.csv *.txt)"),
+                           TControllerImportDialog::tr("Alle Dateien (*.*)")});
     if (choice.fileName.isEmpty())
         return false;
     const std::optional<ControllerExport> data = ReadControllerExport(choice.fileName);
     if (!data) {
-        userDialogs().warn(QObject::tr("Die Datei \"%1\" konnte nicht gelesen werden.")
-                               .arg(QFileInfo(choice.fileName).fileName()));
+        userDialogs().warn(
+            TControllerImportDialog::tr("Die Datei \"%1\" konnte nicht gelesen werden.")
+                .arg(QFileInfo(choice.fileName).fileName()));
         return false;
     }
     TControllerImportDialog dialog(*data, &form);
@@ -398,7 +401,7 @@ bool ImportControllerMeasurements(TTankform &form) {
     if (ticked.empty())
         return false;
     TTank &tank = form.tank();
-    form.undoStack()->beginMacro(QObject::tr("Messwerte importieren"));
+    form.undoStack()->beginMacro(TControllerImportDialog::tr("Messwerte importieren"));
     for (const ControllerReading &reading : ticked)
         form.run(new TAddEventOperation(tank, form.notifier(),
                                         ControllerReadingEvent(reading, tank.Settings())));
