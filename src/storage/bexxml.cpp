@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 
 namespace korvane {
 
@@ -78,6 +79,191 @@ struct ByteArrayWriter : pugi::xml_writer {
     }
 };
 
+// Throws the error of the DOM writer for the first derived attribute class
+// that is not registered, before anything is written.
+void CheckRegistered(const TBexBinaryTag &tag) {
+    const TBexBinaryAttributes &list = tag.Attributes();
+    for (int i = 0; i < list.Count(); ++i) {
+        const TBexBinaryAttribute *attribute = list.Items(i);
+        if (!attribute)
+            continue;
+        const TBexAttributeClass &type = attribute->ClassType();
+        if (type.Derived && !TBexBinaryAttribute::FindBinaryDataType(type.ClassName))
+            throw EBexError(
+                QCoreApplication::translate("Korvane", "Die Klasse \"%1\" muss mit "
+                                                       "TBexBinaryAttribute.RegisterBinaryDataType "
+                                                       "registriert werden.")
+                    .arg(QString::fromLatin1(type.ClassName)));
+    }
+    for (int i = 0; i < tag.Count(); ++i)
+        if (const TBexBinaryTag *child = tag.Tags(i))
+            CheckRegistered(*child);
+}
+
+// Writes the XML form element by element into a device, byte for byte as
+// the DOM serialiser above lays it out: tab indentation, "\n" line ends,
+// " />" for empty elements, a single text child on the element's line,
+// pugixml's escaping (control characters as two-digit references, ">"
+// escaped only in text) and a text cut at its first NUL byte. The stored
+// bytes are Latin-1 already and go out unchanged.
+class StreamingXmlWriter {
+public:
+    explicit StreamingXmlWriter(QIODevice *device) : device_(device) {
+        buffer_.reserve(bufferSize + 256);
+    }
+
+    void write(std::string_view text) {
+        buffer_.append(text.data(), static_cast<qsizetype>(text.size()));
+        if (buffer_.size() >= bufferSize)
+            flush();
+    }
+    void put(char c) { buffer_.append(c); }
+
+    void flush() {
+        qint64 done = 0;
+        while (done < buffer_.size()) {
+            const qint64 written =
+                device_->write(buffer_.constData() + done, buffer_.size() - done);
+            if (written <= 0)
+                throw EBexError(QCoreApplication::translate("Korvane", "Fehler beim Schreiben: %1")
+                                    .arg(device_->errorString()));
+            done += written;
+        }
+        buffer_.clear();
+    }
+
+    void attributeText(QByteArrayView bytes) { escaped(bytes, false); }
+
+    void indent(int depth) {
+        for (int i = 0; i < depth; ++i)
+            put('\t');
+    }
+
+    void name(QByteArrayView bytes) {
+        const qsizetype end = bytes.indexOf('\0');
+        const QByteArrayView cut = end < 0 ? bytes : bytes.first(end);
+        if (cut.isEmpty())
+            write(":anonymous");
+        else
+            write(std::string_view(cut.data(), static_cast<std::size_t>(cut.size())));
+    }
+
+    void tagContent(QByteArrayView elementName, const TBexBinaryTag &tag, int depth) {
+        indent(depth);
+        put('<');
+        name(elementName);
+        write(">\n");
+        const TBexBinaryAttributes &list = tag.Attributes();
+        int present = 0;
+        for (int i = 0; i < list.Count(); ++i)
+            present += list.Items(i) ? 1 : 0;
+        indent(depth + 1);
+        if (present == 0) {
+            write("<Attributes />\n");
+        } else {
+            write("<Attributes>\n");
+            for (int i = 0; i < list.Count(); ++i)
+                if (const TBexBinaryAttribute *attribute = list.Items(i))
+                    this->attribute(*attribute, depth + 2);
+            indent(depth + 1);
+            write("</Attributes>\n");
+        }
+        int children = 0;
+        for (int i = 0; i < tag.Count(); ++i)
+            children += tag.Tags(i) ? 1 : 0;
+        indent(depth + 1);
+        if (children == 0) {
+            write("<Tags />\n");
+        } else {
+            write("<Tags>\n");
+            for (int i = 0; i < tag.Count(); ++i)
+                if (const TBexBinaryTag *child = tag.Tags(i))
+                    tagContent(child->NameBytes(), *child, depth + 2);
+            indent(depth + 1);
+            write("</Tags>\n");
+        }
+        indent(depth);
+        write("</");
+        name(elementName);
+        write(">\n");
+    }
+
+private:
+    static constexpr qsizetype bufferSize = 1 << 16;
+
+    void attribute(const TBexBinaryAttribute &attribute, int depth) {
+        const TBexAttributeClass &type = attribute.ClassType();
+        indent(depth);
+        write("<Attribute BaseTypeId=\"");
+        write(std::to_string(type.BaseTypeCode));
+        put('"');
+        if (type.Derived) {
+            write(" DataType=\"");
+            attributeText(QByteArrayView(type.ClassName));
+            put('"');
+        }
+        write(" ItemName=\"");
+        attributeText(attribute.ItemNameBytes());
+        write(attribute.IsNull() ? "\" IsNull=\"-1\"" : "\" IsNull=\"0\"");
+        QByteArray value;
+        if (!attribute.IsNull()) {
+            if (const auto *blob = dynamic_cast<const TBexBinaryBlob *>(&attribute))
+                value = BexXxEncode(blob->ValueBytes());
+            else
+                value = toWindows1252(attribute.GetAsText());
+        }
+        if (value.isEmpty()) {
+            write(" />\n");
+            return;
+        }
+        put('>');
+        escaped(value, true);
+        write("</Attribute>\n");
+    }
+
+    // pugixml's escaping of text (pcdata) and attribute values.
+    void escaped(QByteArrayView bytes, bool text) {
+        for (char c : bytes) {
+            const auto b = static_cast<unsigned char>(c);
+            if (b == 0)
+                break;
+            switch (c) {
+            case '&':
+                write("&amp;");
+                break;
+            case '<':
+                write("&lt;");
+                break;
+            case '>':
+                if (text)
+                    write("&gt;");
+                else
+                    put(c);
+                break;
+            case '"':
+                if (text)
+                    put(c);
+                else
+                    write("&quot;");
+                break;
+            default:
+                if (b < 32 && !(text && (c == '\t' || c == '\n' || c == '\r'))) {
+                    const char reference[] = {'&', '#', static_cast<char>('0' + b / 10),
+                                              static_cast<char>('0' + b % 10), ';'};
+                    write(std::string_view(reference, sizeof reference));
+                } else {
+                    put(c);
+                }
+            }
+        }
+        if (buffer_.size() >= bufferSize)
+            flush();
+    }
+
+    QIODevice *device_;
+    QByteArray buffer_;
+};
+
 } // namespace
 
 QByteArray BexXxEncode(const QByteArray &bytes) {
@@ -97,7 +283,7 @@ QByteArray BexXxEncode(const QByteArray &bytes) {
     return text;
 }
 
-QByteArray SaveToXmlBytes(const TBexBinaryStreamData &tree) {
+QByteArray SaveToXmlBytesDom(const TBexBinaryStreamData &tree) {
     pugi::xml_document document;
     pugi::xml_node declaration = document.append_child(pugi::node_declaration);
     declaration.append_attribute("version") = "1.0";
@@ -113,15 +299,25 @@ QByteArray SaveToXmlBytes(const TBexBinaryStreamData &tree) {
 }
 
 void SaveToXml(const TBexBinaryStreamData &tree, QIODevice *device) {
-    const QByteArray bytes = SaveToXmlBytes(tree);
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 written = device->write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            throw EBexError(QCoreApplication::translate("Korvane", "Fehler beim Schreiben: %1")
-                                .arg(device->errorString()));
-        done += written;
-    }
+    CheckRegistered(tree);
+    StreamingXmlWriter writer(device);
+    writer.write("<?xml version=\"1.0\" encoding=\"Latin1\"?>\n<BexBinaryStreamData "
+                 "ApplicationName=\"");
+    writer.attributeText(tree.ApplicationNameBytes());
+    writer.write("\" ApplicationVersion=\"");
+    writer.attributeText(tree.ApplicationVersionBytes());
+    writer.write("\">\n");
+    writer.tagContent("Data", tree, 1);
+    writer.write("</BexBinaryStreamData>\n");
+    writer.flush();
+}
+
+QByteArray SaveToXmlBytes(const TBexBinaryStreamData &tree) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    SaveToXml(tree, &buffer);
+    return bytes;
 }
 
 } // namespace korvane
