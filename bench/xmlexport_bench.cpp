@@ -5,7 +5,9 @@
 // Dom builds the whole pugixml document first, as the export did before.
 // Besides the time, peak_MB is how far the peak resident memory (VmHWM) rose
 // above the memory in use before the export; the peak is reset through
-// /proc/self/clear_refs before every iteration.
+// /proc/self/clear_refs before every iteration. Memory the heap kept from
+// building the aquarium counts as in use before, so the whole process's peak
+// of the command is the figure to compare: see bench/README.md.
 #include "app/processvalues.h"
 #include "common/userdialogs.h"
 #include "document/tank.h"
@@ -49,6 +51,9 @@ struct Fixture {
             if (filled.SaveToFile(native) != SaveResult::Saved)
                 qFatal("the aquarium could not be saved");
         }
+        // For measuring the command itself: "KORVANE_BENCH_KEEP=zwanzig.kvn" keeps a copy.
+        if (const QString keep = qEnvironmentVariable("KORVANE_BENCH_KEEP"); !keep.isEmpty())
+            QFile::copy(native, keep);
         if (tank.LoadFromFile(native) != LoadResult::Loaded)
             qFatal("the aquarium could not be loaded");
         out = dir.filePath(QStringLiteral("zwanzig.xml"));
