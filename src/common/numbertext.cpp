@@ -1,5 +1,7 @@
 #include "common/numbertext.h"
 
+#include "common/moneytext.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -145,7 +147,7 @@ QString numberText(double value, int decimals, const QLocale &locale) {
 }
 
 QString moneyText(double value, const QLocale &locale) {
-    return numberText(value, 2, locale);
+    return amountWithUnit(value, QString(), locale);
 }
 
 QString normaliseDecimalSeparator(const QString &text, const QLocale &locale) {

@@ -15,7 +15,8 @@ namespace korvane {
 // zero has no minus sign. Values that are not finite give "0".
 QString numberText(double value, int decimals, const QLocale &locale = QLocale());
 
-// Money: two decimals, "0" when the value cannot be formatted.
+// Money: two decimals; NotFormattableText() (common/moneytext.h) when the
+// value cannot be formatted, never a plausible "0".
 QString moneyText(double value, const QLocale &locale = QLocale());
 
 // Replaces the "other" decimal separator ("." when the locale writes ",",

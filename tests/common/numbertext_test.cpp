@@ -1,3 +1,4 @@
+#include "common/moneytext.h"
 #include "common/numbertext.h"
 
 #include <gtest/gtest.h>
@@ -59,8 +60,8 @@ TEST(NumberText, FixedPointWithEightSignificantDigits) {
 TEST(NumberText, MoneyHasTwoDecimalsOrZero) {
     EXPECT_EQ(moneyText(2.5, german), "2,50");
     EXPECT_EQ(moneyText(-1234.567, english), "-1234.57");
-    EXPECT_EQ(moneyText(std::numeric_limits<double>::quiet_NaN(), german), "0");
-    EXPECT_EQ(moneyText(-std::numeric_limits<double>::infinity(), german), "0");
+    EXPECT_EQ(moneyText(std::numeric_limits<double>::quiet_NaN(), german), NotFormattableText());
+    EXPECT_EQ(moneyText(-std::numeric_limits<double>::infinity(), german), NotFormattableText());
 }
 
 TEST(NumberText, NormalisesTheOtherSeparator) {
