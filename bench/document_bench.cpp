@@ -4,6 +4,7 @@
 #include "app/processvalues.h"
 #include "common/userdialogs.h"
 #include "document/tank.h"
+#include "support/countingdialogs.h"
 #include "support/twentyyears.h"
 
 #include <QCoreApplication>
@@ -14,19 +15,8 @@
 namespace {
 
 using namespace korvane;
+using korvane::bench::CountingDialogs;
 using korvane::bench::fillTwentyYears;
-
-// Messages of a failed save would end the run's meaning; count them.
-class CountingDialogs final : public UserDialogs {
-public:
-    void inform(const QString &) override { ++messages; }
-    void warn(const QString &) override { ++messages; }
-    Answer ask(const Question &) override {
-        ++messages;
-        return Answer::No;
-    }
-    int messages = 0;
-};
 
 struct Fixture {
     Fixture() {

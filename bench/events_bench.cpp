@@ -7,6 +7,7 @@
 #include "common/userdialogs.h"
 #include "document/tank.h"
 #include "settings/appsettings.h"
+#include "support/countingdialogs.h"
 #include "support/twentyyears.h"
 #include "tankwindow/ui/eventspage.h"
 #include "tankwindow/ui/tankform.h"
@@ -20,17 +21,7 @@
 namespace {
 
 using namespace korvane;
-
-class CountingDialogs final : public UserDialogs {
-public:
-    void inform(const QString &) override { ++messages; }
-    void warn(const QString &) override { ++messages; }
-    Answer ask(const Question &) override {
-        ++messages;
-        return Answer::No;
-    }
-    int messages = 0;
-};
+using korvane::bench::CountingDialogs;
 
 void BM_ShowEventsPage(benchmark::State &state) {
     CountingDialogs dialogs;

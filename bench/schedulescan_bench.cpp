@@ -8,6 +8,7 @@
 #include "schedule/autoappointments.h"
 #include "schedule/schedulescan.h"
 #include "storage/bexbinarystreamdata.h"
+#include "support/countingdialogs.h"
 #include "support/twentyyears.h"
 
 #include <QBuffer>
@@ -23,19 +24,9 @@
 namespace {
 
 using namespace korvane;
+using korvane::bench::CountingDialogs;
 
 constexpr int FileCount = 100;
-
-class CountingDialogs final : public UserDialogs {
-public:
-    void inform(const QString &) override { ++messages; }
-    void warn(const QString &) override { ++messages; }
-    Answer ask(const Question &) override {
-        ++messages;
-        return Answer::No;
-    }
-    int messages = 0;
-};
 
 void fillOrdinaryTank(TTank &tank, int number) {
     const double start = 46000; // early 2025

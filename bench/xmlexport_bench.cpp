@@ -14,6 +14,7 @@
 #include "storage/bexbinarystreamdata.h"
 #include "storage/bexxml.h"
 #include "storage/carefulsave.h"
+#include "support/countingdialogs.h"
 #include "support/twentyyears.h"
 
 #include <QCoreApplication>
@@ -26,18 +27,8 @@
 namespace {
 
 using namespace korvane;
+using korvane::bench::CountingDialogs;
 using korvane::bench::fillTwentyYears;
-
-class CountingDialogs final : public UserDialogs {
-public:
-    void inform(const QString &) override { ++messages; }
-    void warn(const QString &) override { ++messages; }
-    Answer ask(const Question &) override {
-        ++messages;
-        return Answer::No;
-    }
-    int messages = 0;
-};
 
 struct Fixture {
     Fixture() {
