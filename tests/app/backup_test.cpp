@@ -18,8 +18,6 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <cstdlib>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <zip.h>
@@ -47,11 +45,9 @@ void writeZip(const QString &fileName, const QList<Entry> &entries) {
         zip_open(QFile::encodeName(fileName).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     ASSERT_NE(archive, nullptr);
     for (const Entry &e : entries) {
-        // The archive frees its copy of the bytes.
-        void *copy = std::malloc(static_cast<std::size_t>(e.bytes.size()) + 1);
-        std::memcpy(copy, e.bytes.constData(), static_cast<std::size_t>(e.bytes.size()));
-        zip_source_t *source =
-            zip_source_buffer(archive, copy, static_cast<zip_uint64_t>(e.bytes.size()), 1);
+        // The entries outlive zip_close(), which reads the bytes.
+        zip_source_t *source = zip_source_buffer(archive, e.bytes.constData(),
+                                                 static_cast<zip_uint64_t>(e.bytes.size()), 0);
         const zip_int64_t index = zip_file_add(archive, e.name.toUtf8().constData(), source, 0);
         ASSERT_GE(index, 0) << e.name.toStdString();
         if (e.link)

@@ -135,8 +135,9 @@ std::function<void(TMainForm &, const QString &)> &TMainForm::versionThreeImport
 
 TMainForm::~TMainForm() {
     // The sub-windows outlive this object's own members by a moment; they
-    // must not call back into it while they are destroyed.
-    m_area->disconnect(this);
+    // must not call back into it, nor into the command helpers it owns,
+    // while they are destroyed (the area announces a last activation then).
+    m_area->disconnect();
     m_undoGroup->disconnect(this);
     // Every sub-window still alive, also one that was closed and waits for
     // its deferred deletion (the area no longer lists it).
