@@ -18,6 +18,33 @@ struct Message {
     QString type;             // "unfinished", "obsolete", "vanished" or empty
 };
 
+// The text of the current element up to its end. Control characters are
+// stored as <byte value="xd"/> elements inside it.
+QString readText(QXmlStreamReader &xml) {
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters:
+            text += xml.text();
+            break;
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            if (xml.name() == u"byte") {
+                const QString value = xml.attributes().value(QLatin1StringView("value")).toString();
+                text += QChar(value.mid(1).toUShort(nullptr, 16));
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
 QList<Message> readMessages(const QString &fileName) {
     QFile file(fileName);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
@@ -28,13 +55,13 @@ QList<Message> readMessages(const QString &fileName) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"name") {
-            context = xml.readElementText();
+            context = readText(xml);
         } else if (xml.name() == u"message") {
             Message message;
             message.context = context;
             while (xml.readNextStartElement()) {
                 if (xml.name() == u"source") {
-                    message.source = xml.readElementText();
+                    message.source = readText(xml);
                 } else if (xml.name() == u"translation") {
                     message.type = xml.attributes().value(QLatin1StringView("type")).toString();
                     bool hasForms = false;
@@ -44,9 +71,15 @@ QList<Message> readMessages(const QString &fileName) {
                         if (token == QXmlStreamReader::Characters) {
                             text += xml.text();
                         } else if (token == QXmlStreamReader::StartElement &&
+                                   xml.name() == u"byte") {
+                            text += QChar(xml.attributes()
+                                              .value(QLatin1StringView("value"))
+                                              .mid(1)
+                                              .toUShort(nullptr, 16));
+                        } else if (token == QXmlStreamReader::StartElement &&
                                    xml.name() == u"numerusform") {
                             hasForms = true;
-                            message.translations << xml.readElementText();
+                            message.translations << readText(xml);
                         } else if (token == QXmlStreamReader::EndElement &&
                                    xml.name() == u"translation") {
                             break;
@@ -61,7 +94,7 @@ QList<Message> readMessages(const QString &fileName) {
             messages << message;
         }
     }
-    EXPECT_FALSE(xml.hasError()) << fileName.toStdString() << ": "
+    EXPECT_FALSE(xml.hasError()) << fileName.toStdString() << ":" << xml.lineNumber() << ": "
                                  << xml.errorString().toStdString();
     return messages;
 }
