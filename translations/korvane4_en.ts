@@ -1763,7 +1763,7 @@ all income and expenses recorded so far on it will be moved to the account &quot
     </message>
     <message>
         <source>Zuordnung Aquacontrol-Messwerte zu Messwerteintrag</source>
-        <translation>Aquacontrol measurements to measurement entries</translation>
+        <translation>Assign Aquacontrol measurements to measurement entries</translation>
     </message>
     <message>
         <source>Zuordnen zu:</source>
@@ -3166,7 +3166,7 @@ all income and expenses recorded so far on it will be moved to the account &quot
     </message>
     <message>
         <source>Mattenfilter Berechnung</source>
-        <translation>Sponge Filter Calculation</translation>
+        <translation>Mat Filter Calculation</translation>
     </message>
     <message>
         <source>Einnahmen/Ausgaben aktuelles Aquarium</source>
@@ -3317,7 +3317,7 @@ all income and expenses recorded so far on it will be moved to the account &quot
     <name>korvane::ui::TMatFilterForm</name>
     <message>
         <source>Mattenfilter Berechnung</source>
-        <translation>Sponge Filter Calculation</translation>
+        <translation>Mat Filter Calculation</translation>
     </message>
     <message>
         <source>Beckeninhalt [Liter]</source>
@@ -3333,7 +3333,7 @@ all income and expenses recorded so far on it will be moved to the account &quot
     </message>
     <message>
         <source>Durchflußgeschwindigkeit durch die Matte [cm/min]</source>
-        <translation>Flow speed through the sponge [cm/min]</translation>
+        <translation>Flow speed through the mat [cm/min]</translation>
     </message>
     <message>
         <source>Idealer Bereich: 5-10 cm / Minute</source>
@@ -3341,11 +3341,11 @@ all income and expenses recorded so far on it will be moved to the account &quot
     </message>
     <message>
         <source>Fläche der Matte [cm²]</source>
-        <translation>Sponge area [cm²]</translation>
+        <translation>Mat area [cm²]</translation>
     </message>
     <message>
         <source>Mattenfläche in Relation zu:</source>
-        <translation>Sponge area relative to:</translation>
+        <translation>Mat area relative to:</translation>
     </message>
     <message>
         <source>Pumpenleistung</source>
@@ -3361,7 +3361,7 @@ all income and expenses recorded so far on it will be moved to the account &quot
     </message>
     <message>
         <source>Maß der Matte:</source>
-        <translation>Sponge size:</translation>
+        <translation>Mat size:</translation>
     </message>
     <message>
         <source>Pumpleistung [ltr/h]</source>
@@ -3583,7 +3583,7 @@ all income and expenses recorded so far on it will be moved to the account &quot
     </message>
     <message>
         <source>Hochrechnen</source>
-        <translation>Project</translation>
+        <translation>Extrapolate</translation>
     </message>
     <message>
         <source>Berechnet im aktuellen Jahr die Kosten bis zum Ende des Jahres hoch.</source>
@@ -4162,6 +4162,26 @@ all income and expenses recorded so far on it will be moved to the account &quot
     <message>
         <source>Wiederholungswert ist nicht korrekt</source>
         <translation>The repeat value is not correct</translation>
+    </message>
+    <message>
+        <source>Am Startdatum</source>
+        <translation>On the start date</translation>
+    </message>
+    <message>
+        <source>Alle </source>
+        <translation>Every </translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Every</translation>
+    </message>
+    <message>
+        <source>Jeden </source>
+        <translation>Every </translation>
+    </message>
+    <message>
+        <source>An jedem</source>
+        <translation>Every year on</translation>
     </message>
 </context>
 <context>
@@ -5020,7 +5040,7 @@ To change this task, open the tank in which it was defined and call up the task 
     <name>korvane::ui::TStockCountPanel</name>
     <message>
         <source>Vorhandene Besatzdaten</source>
-        <translation>Stock data on record</translation>
+        <translation>Existing stock entries</translation>
     </message>
     <message>
         <source>Besatz vom </source>
@@ -5048,7 +5068,7 @@ To change this task, open the tank in which it was defined and call up the task 
     </message>
     <message>
         <source>Enthalten</source>
-        <translation>Included</translation>
+        <translation>In stock</translation>
     </message>
     <message>
         <source>Stück</source>
@@ -6072,6 +6092,18 @@ Change the type of the event?</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Metrisch (Meter, cm, Liter, °C)</source>
+        <translation>Metric (metre, cm, litre, °C)</translation>
+    </message>
+    <message>
+        <source>Imperial (Foot, Inch, British Gallon, °F)</source>
+        <translation>Imperial (foot, inch, imperial gallon, °F)</translation>
+    </message>
+    <message>
+        <source>U.S. (Foot, Inch, U.S. Gallon, °F)</source>
+        <translation>U.S. (foot, inch, U.S. gallon, °F)</translation>
     </message>
 </context>
 </TS>
