@@ -1283,7 +1283,7 @@ all income and expenses recorded so far on it will be moved to the account &quot
     </message>
     <message>
         <source>Haltung</source>
-        <translation>Care</translation>
+        <translation>Keeping</translation>
     </message>
     <message>
         <source>Minimale Beckenlänge </source>
@@ -2763,7 +2763,7 @@ all income and expenses recorded so far on it will be moved to the account &quot
     </message>
     <message>
         <source>Haltung</source>
-        <translation>Care</translation>
+        <translation>Keeping</translation>
     </message>
     <message>
         <source>Besonderheiten</source>
@@ -2842,7 +2842,7 @@ all income and expenses recorded so far on it will be moved to the account &quot
     </message>
     <message>
         <source>Haltung</source>
-        <translation>Care</translation>
+        <translation>Keeping</translation>
     </message>
     <message>
         <source>Besonderheiten</source>
@@ -4208,7 +4208,7 @@ Change the intervals for filters, water changes etc. there.</translation>
     </message>
     <message>
         <source>Termin</source>
-        <translation>Task</translation>
+        <translation>Schedule</translation>
     </message>
     <message>
         <source>&amp;Neu</source>
