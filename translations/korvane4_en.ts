@@ -311,7 +311,7 @@ Link the Aqualex2 data with the Korvane 4 databases now?</translation>
     </message>
     <message>
         <source>Mitte</source>
-        <translation>Midground</translation>
+        <translation>Middle</translation>
     </message>
     <message>
         <source>Vorn</source>
@@ -411,7 +411,7 @@ Link the Aqualex2 data with the Korvane 4 databases now?</translation>
     </message>
     <message>
         <source>KEIN CHECK</source>
-        <translation>NO CHECK</translation>
+        <translation>NOT CHECKED</translation>
     </message>
     <message>
         <source>KEINE DATEN</source>
@@ -583,7 +583,7 @@ Link the Aqualex2 data with the Korvane 4 databases now?</translation>
     </message>
     <message>
         <source>Einzeln</source>
-        <translation>Alone</translation>
+        <translation>Singly</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist ein Ordner.</source>
@@ -1354,7 +1354,7 @@ all income and expenses recorded so far on it will be moved to the account &quot
     <name>korvane::ui::TApplianceDialog</name>
     <message>
         <source>Einsatzdatum</source>
-        <translation>Date in use</translation>
+        <translation>In service since</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2114,11 +2114,11 @@ all income and expenses recorded so far on it will be moved to the account &quot
     </message>
     <message>
         <source>Soll dieser Einnahmen-Eintrag vom %1 (%2 %3) mit allen Daten gelöscht werden?</source>
-        <translation>Delete this income entry of %1 (%2 %3) with all its data?</translation>
+        <translation>Delete this income entry dated %1 (%2 %3) with all its data?</translation>
     </message>
     <message>
         <source>Soll dieser Ausgaben-Eintrag vom %1 (%2 %3) mit allen Daten gelöscht werden?</source>
-        <translation>Delete this expense entry of %1 (%2 %3) with all its data?</translation>
+        <translation>Delete this expense entry dated %1 (%2 %3) with all its data?</translation>
     </message>
 </context>
 <context>
@@ -2641,7 +2641,7 @@ all income and expenses recorded so far on it will be moved to the account &quot
     </message>
     <message>
         <source>Soll dieses Ereignis vom %1 mit allen Daten gelöscht werden?</source>
-        <translation>Delete this event of %1 with all its data?</translation>
+        <translation>Delete this event dated %1 with all its data?</translation>
     </message>
 </context>
 <context>
@@ -3170,7 +3170,7 @@ all income and expenses recorded so far on it will be moved to the account &quot
     </message>
     <message>
         <source>Einnahmen/Ausgaben aktuelles Aquarium</source>
-        <translation>Income/Expenses Current Tank</translation>
+        <translation>Income/Expenses for Current Tank</translation>
     </message>
     <message>
         <source>Einnahmen/Ausgaben für alle Aquarien</source>
@@ -3178,7 +3178,7 @@ all income and expenses recorded so far on it will be moved to the account &quot
     </message>
     <message>
         <source>Betriebskosten aktuelles Aquarium</source>
-        <translation>Running Costs Current Tank</translation>
+        <translation>Running Costs for Current Tank</translation>
     </message>
     <message>
         <source>Betriebskosten für alle Aquarien</source>
@@ -3186,7 +3186,7 @@ all income and expenses recorded so far on it will be moved to the account &quot
     </message>
     <message>
         <source>Sollwasserwerte aktuelles Aquarium</source>
-        <translation>Target Water Values Current Tank</translation>
+        <translation>Target Water Values for Current Tank</translation>
     </message>
     <message>
         <source>Ü&amp;berlappend</source>
@@ -3587,7 +3587,7 @@ all income and expenses recorded so far on it will be moved to the account &quot
     </message>
     <message>
         <source>Berechnet im aktuellen Jahr die Kosten bis zum Ende des Jahres hoch.</source>
-        <translation>In the current year, projects the costs up to the end of the year.</translation>
+        <translation>Projects this year&apos;s costs to the end of the year.</translation>
     </message>
 </context>
 <context>
@@ -5584,7 +5584,7 @@ Delete the data of the species?<byte value="xd"/>
     </message>
     <message>
         <source>Einsatzdatum</source>
-        <translation>Date put into use</translation>
+        <translation>In-service date</translation>
     </message>
     <message>
         <source>Letzte Reinigung</source>
