@@ -5923,7 +5923,7 @@ Do you want to continue?</translation>
     <name>korvane::ui::TUpdateform</name>
     <message>
         <source>Update suche</source>
-        <translation>Update Search</translation>
+        <translation>Check for Updates</translation>
     </message>
     <message>
         <source>Hier können Sie über eine Internetverbindung prüfen, ob ein neues Update erhältlich ist.</source>
@@ -5931,7 +5931,7 @@ Do you want to continue?</translation>
     </message>
     <message>
         <source>Suche nach Update..</source>
-        <translation>Search for update..</translation>
+        <translation>Check for update..</translation>
     </message>
     <message>
         <source>Diese Version: </source>
@@ -6099,7 +6099,7 @@ Change the type of the event?</translation>
     </message>
     <message>
         <source>Imperial (Foot, Inch, British Gallon, °F)</source>
-        <translation>Imperial (foot, inch, imperial gallon, °F)</translation>
+        <translation>Imperial (foot, inch, UK gallon, °F)</translation>
     </message>
     <message>
         <source>U.S. (Foot, Inch, U.S. Gallon, °F)</source>
