@@ -4324,1748 +4324,1754 @@ Per modificarlo apri l&apos;acquario in cui è stato definito e richiama l&apos;
     <name>korvane::ui::TSettingsForm</name>
     <message>
         <source>JA</source>
-        <translation type="unfinished"></translation>
+        <translation>SÌ</translation>
     </message>
     <message>
         <source>NEIN</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Nero</translation>
     </message>
     <message>
         <source>Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso scuro</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Oliv</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliva</translation>
     </message>
     <message>
         <source>Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu scuro</translation>
     </message>
     <message>
         <source>Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Viola</translation>
     </message>
     <message>
         <source>Blaugrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde acqua</translation>
     </message>
     <message>
         <source>Grau</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio</translation>
     </message>
     <message>
         <source>Silber</source>
-        <translation type="unfinished"></translation>
+        <translation>Argento</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde chiaro</translation>
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fucsia</translation>
     </message>
     <message>
         <source>Türkis</source>
-        <translation type="unfinished"></translation>
+        <translation>Turchese</translation>
     </message>
     <message>
         <source>Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Allgemeine Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni generali</translation>
     </message>
     <message>
         <source>Messwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori misurati</translation>
     </message>
     <message>
         <source>Ereignisvorlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli di evento</translation>
     </message>
     <message>
         <source>Ereignis-Symbole</source>
-        <translation type="unfinished"></translation>
+        <translation>Simboli degli eventi</translation>
     </message>
     <message>
         <source>Kosten-Konten</source>
-        <translation type="unfinished"></translation>
+        <translation>Conti di spesa</translation>
     </message>
     <message>
         <source>Einheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Suchpfade</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorsi di ricerca</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;iuto</translation>
     </message>
     <message>
         <source>Zugriffsrechte</source>
-        <translation type="unfinished"></translation>
+        <translation>Diritti di accesso</translation>
     </message>
     <message>
         <source>Lateinischer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome latino</translation>
     </message>
     <message>
         <source>Deutscher Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome comune</translation>
     </message>
     <message>
         <source>Beide Namen, &quot;Latein&quot; zuerst</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrambi i nomi, prima il &quot;latino&quot;</translation>
     </message>
     <message>
         <source>Beide Namen, &quot;Deutsch&quot; zuerst</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrambi i nomi, prima il &quot;comune&quot;</translation>
     </message>
     <message>
         <source>Datum und Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <source>Nur Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo data</translation>
     </message>
     <message>
         <source>Bevorzugte Namensangabe in Listen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome preferito negli elenchi:</translation>
     </message>
     <message>
         <source>Bevorzugte Datumsangabe in Listen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato data preferito negli elenchi:</translation>
     </message>
     <message>
         <source>Programmweite Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni generali del programma</translation>
     </message>
     <message>
         <source>Anzahl Tage im Voraus anzeigen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorni da mostrare in anticipo:</translation>
     </message>
     <message>
         <source>Beim Start zuletzt geöffnete Dateien laden </source>
-        <translation type="unfinished"></translation>
+        <translation>All&apos;avvio carica gli ultimi file aperti </translation>
     </message>
     <message>
         <source>Aquarien immer auf der ersten Seite öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri sempre gli acquari sulla prima pagina</translation>
     </message>
     <message>
         <source>Kurzhinweise (Hints) anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra suggerimenti brevi</translation>
     </message>
     <message>
         <source>Automatisch Pfegetermine für die Aquarien berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola automaticamente le scadenze di manutenzione degli acquari</translation>
     </message>
     <message>
         <source>Beim Start von Korvane aktuelle Pflegetermine anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>All&apos;avvio di Korvane mostra le scadenze di manutenzione attuali</translation>
     </message>
     <message>
         <source>Baumansicht immer komplett ausklappen</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi sempre completamente la vista ad albero</translation>
     </message>
     <message>
         <source>Einzelne Einträge in Baumansicht automatisch ausklappen</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi automaticamente le singole voci nella vista ad albero</translation>
     </message>
     <message>
         <source>Bilder in der vergrößerten Ansicht auf Anzeigegröße skalieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta le immagini ingrandite alle dimensioni dello schermo</translation>
     </message>
     <message>
         <source>Bearbeitung von Standardereignissen und -Konten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica di eventi e conti standard</translation>
     </message>
     <message>
         <source>Kosten</source>
-        <translation type="unfinished"></translation>
+        <translation>Costi</translation>
     </message>
     <message>
         <source>Preis Strom / KWh</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo elettricità / kWh</translation>
     </message>
     <message>
         <source>Preis Wasser / cbm</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo acqua / m³</translation>
     </message>
     <message>
         <source>Preis Abwasser / cbm</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo acque reflue / m³</translation>
     </message>
     <message>
         <source>Nr</source>
-        <translation type="unfinished"></translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Kurzname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome breve</translation>
     </message>
     <message>
         <source>Art</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimo</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Massimo</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <source>Überprüfte Messwerte bei Umsetzen / Kopieren von Tieren und Pflanzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori controllati quando si trasferiscono / copiano animali e piante</translation>
     </message>
     <message>
         <source>pH</source>
-        <translation type="unfinished"></translation>
+        <translation>pH</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>KH</source>
-        <translation type="unfinished"></translation>
+        <translation>KH</translation>
     </message>
     <message>
         <source>GH</source>
-        <translation type="unfinished"></translation>
+        <translation>GH</translation>
     </message>
     <message>
         <source>Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Mit Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Con valore</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <source>Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Kontoname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del conto</translation>
     </message>
     <message>
         <source>Beschreibung</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Kontonr</source>
-        <translation type="unfinished"></translation>
+        <translation>N. conto</translation>
     </message>
     <message>
         <source>Verwendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Usato</translation>
     </message>
     <message>
         <source>Längeneinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità di lunghezza</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>pollici</translation>
     </message>
     <message>
         <source>Volumeneinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità di volume</translation>
     </message>
     <message>
         <source>Liter</source>
-        <translation type="unfinished"></translation>
+        <translation>litri</translation>
     </message>
     <message>
         <source>US Gallon (3,78 l)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallone USA (3,78 l)</translation>
     </message>
     <message>
         <source>Brit. Gallon (5,545 l)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallone imperiale (5,545 l)</translation>
     </message>
     <message>
         <source>Temperatureinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità di temperatura</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>Härtegrad-Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità di durezza</translation>
     </message>
     <message>
         <source>dKH / dGH</source>
-        <translation type="unfinished"></translation>
+        <translation>dKH / dGH</translation>
     </message>
     <message>
         <source>ppm CaCO3</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm CaCO3</translation>
     </message>
     <message>
         <source>Währung</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Systemwährung verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la valuta di sistema</translation>
     </message>
     <message>
         <source>Andere, diese Währungseinheit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altra, questa valuta:</translation>
     </message>
     <message>
         <source>Metrische Einheiten einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva unità metriche</translation>
     </message>
     <message>
         <source>Britische Einheiten einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva unità britanniche</translation>
     </message>
     <message>
         <source>Amerikanische Einheiten einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva unità americane</translation>
     </message>
     <message>
         <source>Suchpfade für die Statistik, Terminberechnung und Kostenberechnung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorsi di ricerca per statistiche, calcolo scadenze e calcolo costi:</translation>
     </message>
     <message>
         <source>Neuer Pfad</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo percorso</translation>
     </message>
     <message>
         <source>Pfad löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina percorso</translation>
     </message>
     <message>
         <source>Das Einschalten ermöglich die Bearbeitung der Standardereignisse und Standardkonten. Sind Sie sicher, daß Sie diese Standardwerte ändern möchten? Die Funktion von Korvane könnte durch Änderung der Parameter gestört werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;attivazione permette di modificare gli eventi e i conti standard. Vuoi davvero modificare questi valori standard? Cambiando questi parametri il funzionamento di Korvane potrebbe risentirne.</translation>
     </message>
     <message>
         <source>Soll dieses Benutzerereignis gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare questo evento personalizzato?</translation>
     </message>
     <message>
         <source>Pfad wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il percorso</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::TSpeciesBrowser</name>
     <message>
         <source>Mainform: Fish database was not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mainform: Fish database was not found!</translation>
     </message>
     <message>
         <source>Mainform: Plant database was not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mainform: Plant database was not found!</translation>
     </message>
     <message>
         <source>Mainform: Invert database was not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mainform: Invert database was not found!</translation>
     </message>
     <message>
         <source>Fischdatenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Database pesci</translation>
     </message>
     <message>
         <source>Wirbellosen-Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Database invertebrati</translation>
     </message>
     <message>
         <source>Pflanzendatenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Database piante</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;iuto</translation>
     </message>
     <message>
         <source>&amp;Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuovo</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>&amp;Suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerca</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reimposta</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;porta</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>Die Datenbank &quot;%1&quot; wird beim Schließen nicht überschrieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database &quot;%1&quot; non viene sovrascritto alla chiusura.</translation>
     </message>
     <message>
         <source>Datenbankeintrag wirklich löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero la voce del database?</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::TSpeciesEditForm</name>
     <message>
         <source>Allgemein</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Beschreibung</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Wasserwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori dell&apos;acqua</translation>
     </message>
     <message>
         <source>URL (http://www.xyz.de)</source>
-        <translation type="unfinished"></translation>
+        <translation>URL (http://www.xyz.it)</translation>
     </message>
     <message>
         <source>Internet-URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo Internet</translation>
     </message>
     <message>
         <source>Quelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>Literatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliografia</translation>
     </message>
     <message>
         <source>Besatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Popolazione</translation>
     </message>
     <message>
         <source>Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;iuto</translation>
     </message>
     <message>
         <source>&amp;Import aus DB</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa da &amp;DB</translation>
     </message>
     <message>
         <source>Lateinischer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome latino</translation>
     </message>
     <message>
         <source>Deutscher Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome comune</translation>
     </message>
     <message>
         <source>Famile Latein</source>
-        <translation type="unfinished"></translation>
+        <translation>Famiglia (latino)</translation>
     </message>
     <message>
         <source>Familie Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Famiglia (comune)</translation>
     </message>
     <message>
         <source>Min. Beckenlänge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lungh. min. vasca</translation>
     </message>
     <message>
         <source>Min. Beckenhöhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt. min. vasca</translation>
     </message>
     <message>
         <source>Schwierigkeitsgrad</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficoltà</translation>
     </message>
     <message>
         <source>pH</source>
-        <translation type="unfinished"></translation>
+        <translation>pH</translation>
     </message>
     <message>
         <source>Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp</translation>
     </message>
     <message>
         <source>KH</source>
-        <translation type="unfinished"></translation>
+        <translation>KH</translation>
     </message>
     <message>
         <source>GH</source>
-        <translation type="unfinished"></translation>
+        <translation>GH</translation>
     </message>
     <message>
         <source>Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce</translation>
     </message>
     <message>
         <source>MIN</source>
-        <translation type="unfinished"></translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>MAX</translation>
     </message>
     <message>
         <source>Temperatur in %1, KH in %2, GH in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura in %1, KH in %2, GH in %3</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Anzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità</translation>
     </message>
     <message>
         <source>Preis</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo</translation>
     </message>
     <message>
         <source>Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <source>Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>J</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Zucht</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione</translation>
     </message>
     <message>
         <source>Aktueller Besatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Popolazione attuale</translation>
     </message>
     <message>
         <source>&amp;Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuovo</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten / Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica / Elimina</translation>
     </message>
     <message>
         <source>%1 Stück (%2 %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pz. (%2 %3)</translation>
     </message>
     <message>
         <source>M:%1 W:%2 J:%3 (%4 %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>M:%1 F:%2 G:%3 (%4 %5)</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::TStatsPage</name>
     <message>
         <source>Messwerte anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra valori misurati</translation>
     </message>
     <message>
         <source>Liste der gefunden Messwerte. Es müssen im gewählten Zeitbereich mind. 2 Messwerte erfasst worden sein um eine Kurve anzeigen zu können.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dei valori misurati trovati. Per poter mostrare una curva devono esserci almeno 2 misurazioni nel periodo scelto.</translation>
     </message>
     <message>
         <source>Startdatum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di inizio:</translation>
     </message>
     <message>
         <source>Enddatum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di fine:</translation>
     </message>
     <message>
         <source>Zoom 1-100</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 1-100</translation>
     </message>
     <message>
         <source>Ereignisse einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra eventi</translation>
     </message>
     <message>
         <source>Kurven beschriften</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta le curve</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta</translation>
     </message>
     <message>
         <source>Drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Korvane Statistikgrafik für Aquarium &quot;%1&quot;. Ausdruck vom %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico statistico Korvane per l&apos;acquario &quot;%1&quot;. Stampato il %2</translation>
     </message>
     <message>
         <source>Statistik drucken - Vorschau</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa statistiche - Anteprima</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::TStockCountPanel</name>
     <message>
         <source>Vorhandene Besatzdaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Popolazione presente</translation>
     </message>
     <message>
         <source>Besatz vom </source>
-        <translation type="unfinished"></translation>
+        <translation>Popolazione del </translation>
     </message>
     <message>
         <source>Tiere</source>
-        <translation type="unfinished"></translation>
+        <translation>Animali</translation>
     </message>
     <message>
         <source>Pflanzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Piante</translation>
     </message>
     <message>
         <source>Männchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschi</translation>
     </message>
     <message>
         <source>Weibchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Femmine</translation>
     </message>
     <message>
         <source>Jungtiere</source>
-        <translation type="unfinished"></translation>
+        <translation>Giovani</translation>
     </message>
     <message>
         <source>Enthalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Presenti</translation>
     </message>
     <message>
         <source>Stück</source>
-        <translation type="unfinished"></translation>
+        <translation>pz.</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::TStockEditFormBase</name>
     <message>
         <source>Besatz bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica popolazione</translation>
     </message>
     <message>
         <source>Datum des Eintrags</source>
-        <translation type="unfinished"></translation>
+        <translation>Data della voce</translation>
     </message>
     <message>
         <source>Herkunft</source>
-        <translation type="unfinished"></translation>
+        <translation>Provenienza</translation>
     </message>
     <message>
         <source>Bemerkungen zu diesem Eintrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Note su questa voce</translation>
     </message>
     <message>
         <source>Besatz komplett &amp;löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina tutta la popolazione</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;iuto</translation>
     </message>
     <message>
         <source>Die Anzahl darf nicht negativ sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantità non può essere negativa.</translation>
     </message>
     <message>
         <source>Hiermit löschen Sie den Besatzeintrag. Möchten Sie fortfahren??</source>
-        <translation type="unfinished"></translation>
+        <translation>Così elimini la voce della popolazione. Vuoi continuare?</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::TStockPage</name>
     <message>
         <source>Tiere und Pflanzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Animali e piante</translation>
     </message>
     <message>
         <source>Fische</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesci</translation>
     </message>
     <message>
         <source>Pflanzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Piante</translation>
     </message>
     <message>
         <source>Wirbellose</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertebrati</translation>
     </message>
     <message>
         <source>Besatz vom </source>
-        <translation type="unfinished"></translation>
+        <translation>Popolazione del </translation>
     </message>
     <message>
         <source>%1: %2 gespeichert (nicht rückgängig zu machen)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 salvato (non annullabile)</translation>
     </message>
     <message>
         <source>Korvane Aquariumdatei (*.kvn)</source>
-        <translation type="unfinished"></translation>
+        <translation>File acquario Korvane (*.kvn)</translation>
     </message>
     <message>
         <source>Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Neue Fischart anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea nuova specie di pesce</translation>
     </message>
     <message>
         <source>Neue Pflanzenart anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea nuova specie di pianta</translation>
     </message>
     <message>
         <source>Neue Wirbellosen-Art anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea nuova specie di invertebrato</translation>
     </message>
     <message>
         <source>Import aus Fischdatenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa dal database pesci</translation>
     </message>
     <message>
         <source>Import aus Pflanzendatenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa dal database piante</translation>
     </message>
     <message>
         <source>Import aus Wirbellosen-Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa dal database invertebrati</translation>
     </message>
     <message>
         <source>Import aus Exportdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa da file di esportazione</translation>
     </message>
     <message>
         <source>Import aus anderem Aquarium</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa da un altro acquario</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Export in anderes Aquarium</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in un altro acquario</translation>
     </message>
     <message>
         <source>Export in Exportdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in file di esportazione</translation>
     </message>
     <message>
         <source>Export in Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta nel database</translation>
     </message>
     <message>
         <source>Umsetzen in anderes Aquarium</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferisci in un altro acquario</translation>
     </message>
     <message>
         <source>Besatz einer anderen Art zuordnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegna la popolazione a un&apos;altra specie</translation>
     </message>
     <message>
         <source>Drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Exportdatei öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file di esportazione</translation>
     </message>
     <message>
         <source>Korvane Tier- und Pflanzendatei (*.kve)</source>
-        <translation type="unfinished"></translation>
+        <translation>File animali e piante Korvane (*.kve)</translation>
     </message>
     <message>
         <source>Aquariumdaten öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri dati dell&apos;acquario</translation>
     </message>
     <message>
         <source>Dieses Aquarium hat noch keine Einträge die kopiert werden könnten</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo acquario non ha ancora voci da copiare</translation>
     </message>
     <message>
         <source>Diese Art hat keine Besatzdaten, möchten Sie die Artdaten löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa specie non ha dati di popolazione: vuoi eliminare i dati della specie?</translation>
     </message>
     <message>
         <source>Sollen wirklich alle Besatzdaten dieser Art gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero tutti i dati di popolazione di questa specie?</translation>
     </message>
     <message>
         <source>Sollen die ausgewählten Stückzahlen nun gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare ora le quantità selezionate?</translation>
     </message>
     <message>
         <source>Alle Besatzdaten dieser Art wurden gelöscht. Sollen nun die Daten der Art selbst auch gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i dati di popolazione di questa specie sono stati eliminati. Eliminare ora anche i dati della specie stessa?</translation>
     </message>
     <message>
         <source>Sollen die Besatzdaten auch kopiert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiare anche i dati della popolazione?</translation>
     </message>
     <message>
         <source>Exportdatei speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file di esportazione</translation>
     </message>
     <message>
         <source>XML-Datei (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>File XML (*.xml)</translation>
     </message>
     <message>
         <source>Wählen Sie das Zielaquarium:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli l&apos;acquario di destinazione:</translation>
     </message>
     <message>
         <source>Die umgesetzte Art hat nun keine Besatzdaten mehr, befindet sich demnach nicht mehr im Aquarium.<byte value="xd"/>
 Sollen die Daten der Art gelöscht werden?<byte value="xd"/>
 (JA für löschen, NEIN um die Daten zu erhalten)</source>
-        <translation type="unfinished"></translation>
+        <translation>La specie trasferita non ha più dati di popolazione, quindi non si trova più nell&apos;acquario.<byte value="xd"/>
+Eliminare i dati della specie?<byte value="xd"/>
+(SÌ per eliminarli, NO per conservarli)</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::TStocklistDeleteForm</name>
     <message>
         <source>Stückzahlen löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina quantità</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Alle vorhandenen Exemplare löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutti gli esemplari presenti</translation>
     </message>
     <message>
         <source>Gründe für das Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivi dell&apos;eliminazione</translation>
     </message>
     <message>
         <source>Todesfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Decesso</translation>
     </message>
     <message>
         <source>Verkauft</source>
-        <translation type="unfinished"></translation>
+        <translation>Venduto</translation>
     </message>
     <message>
         <source>Getauscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambiato</translation>
     </message>
     <message>
         <source>Verschenkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Regalato</translation>
     </message>
     <message>
         <source>Anderer Grund</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro motivo</translation>
     </message>
     <message>
         <source>Weitere Angaben zu diesem Vorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulteriori informazioni su questa operazione</translation>
     </message>
     <message>
         <source>Bei Verkauf hier Erlös eintragen:</source>
-        <translation type="unfinished"></translation>
+        <translation>In caso di vendita inserisci qui il ricavo:</translation>
     </message>
     <message>
         <source>Datum des Eintrags</source>
-        <translation type="unfinished"></translation>
+        <translation>Data della voce</translation>
     </message>
     <message>
         <source>&amp;Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;iuto</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::TStocklistOrderForm</name>
     <message>
         <source>Besatz zuordnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegna popolazione</translation>
     </message>
     <message>
         <source>Bitte wählen Sie die Art aus der dieser Besatz zugeordnet werden soll:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la specie a cui assegnare questa popolazione:</translation>
     </message>
     <message>
         <source>&amp;Zuordnen</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ssegna</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;iuto</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::TStocklisteditform</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message>
         <source>Anzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità</translation>
     </message>
     <message>
         <source>Alter (Tage)</source>
-        <translation type="unfinished"></translation>
+        <translation>Età (giorni)</translation>
     </message>
     <message>
         <source>Preis</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo</translation>
     </message>
     <message>
         <source>Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza</translation>
     </message>
     <message>
         <source>Männchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschi</translation>
     </message>
     <message>
         <source>Weibchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Femmine</translation>
     </message>
     <message>
         <source>Jungtiere</source>
-        <translation type="unfinished"></translation>
+        <translation>Giovani</translation>
     </message>
     <message>
         <source>Zuchtstatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>WF (Wildfang)</source>
-        <translation type="unfinished"></translation>
+        <translation>SEL (selvatico)</translation>
     </message>
     <message>
         <source>NZ (Nachzucht)</source>
-        <translation type="unfinished"></translation>
+        <translation>ALL (allevato in cattività)</translation>
     </message>
     <message>
         <source>FZ (Farmzucht)</source>
-        <translation type="unfinished"></translation>
+        <translation>FAR (allevamento in farm)</translation>
     </message>
     <message>
         <source>DNZ (Deutsche Nachzucht)</source>
-        <translation type="unfinished"></translation>
+        <translation>ADE (allevato in Germania)</translation>
     </message>
     <message>
         <source>ENZ (Europäische Nachzucht)</source>
-        <translation type="unfinished"></translation>
+        <translation>AEU (allevato in Europa)</translation>
     </message>
     <message>
         <source>Unbekannt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::TStocklistmoveform</name>
     <message>
         <source>Umsetzen - Stückzahl auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento - scegli la quantità</translation>
     </message>
     <message>
         <source>QUELLE</source>
-        <translation type="unfinished"></translation>
+        <translation>ORIGINE</translation>
     </message>
     <message>
         <source>Umsetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferisci</translation>
     </message>
     <message>
         <source>Alle vorhandenen Exemplare umsetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferisci tutti gli esemplari presenti</translation>
     </message>
     <message>
         <source>ZIEL</source>
-        <translation type="unfinished"></translation>
+        <translation>DESTINAZIONE</translation>
     </message>
     <message>
         <source>Art im Zielaquarium wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la specie nell&apos;acquario di destinazione</translation>
     </message>
     <message>
         <source>Daten der aktuell zugeordneten Art ins Zielaquarium kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia i dati della specie assegnata nell&apos;acquario di destinazione</translation>
     </message>
     <message>
         <source>Die umzusetzenden Exemplare dieser Art im Zielaquarium zuordnen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegna gli esemplari da trasferire a questa specie nell&apos;acquario di destinazione:</translation>
     </message>
     <message>
         <source>&amp;Umsetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trasferisci</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;iuto</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::TTablePage</name>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta</translation>
     </message>
     <message>
         <source>Error in Exportmodule</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel modulo di esportazione</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::TTankDataDialog</name>
     <message>
         <source>Aquarium Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati dell&apos;acquario</translation>
     </message>
     <message>
         <source>Allgemeine Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati generali</translation>
     </message>
     <message>
         <source>Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini</translation>
     </message>
     <message>
         <source>Terminberechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo scadenze</translation>
     </message>
     <message>
         <source>Wasserwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori dell&apos;acqua</translation>
     </message>
     <message>
         <source>Geräte</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparecchi</translation>
     </message>
     <message>
         <source>Umkehrosmose</source>
-        <translation type="unfinished"></translation>
+        <translation>Osmosi inversa</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;iuto</translation>
     </message>
     <message>
         <source>Name des Aquariums:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dell&apos;acquario:</translation>
     </message>
     <message>
         <source>Nummer des Aquariums:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero dell&apos;acquario:</translation>
     </message>
     <message>
         <source>Einrichtungsdatum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di allestimento:</translation>
     </message>
     <message>
         <source>Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza</translation>
     </message>
     <message>
         <source>Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <source>Tiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità</translation>
     </message>
     <message>
         <source>Inhalt</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Inhalt berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola volume</translation>
     </message>
     <message>
         <source>Dieses Aquarium verwendet die zentralen Haupteinstellungen des Programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo acquario usa le impostazioni generali del programma</translation>
     </message>
     <message>
         <source>Wasserwechsel-Intervall [Tage]</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo cambio d&apos;acqua [giorni]</translation>
     </message>
     <message>
         <source>(Bei 0 werden keine Termine für Wasserwechsel berechnet)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Con 0 non vengono calcolate scadenze per il cambio d&apos;acqua)</translation>
     </message>
     <message>
         <source>Bei Wasserwechsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Per il cambio d&apos;acqua</translation>
     </message>
     <message>
         <source>Einrichtungsdatum</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di allestimento</translation>
     </message>
     <message>
         <source>Letzter Wasserwechsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo cambio d&apos;acqua</translation>
     </message>
     <message>
         <source>Bei Filterreingung</source>
-        <translation type="unfinished"></translation>
+        <translation>Per la pulizia del filtro</translation>
     </message>
     <message>
         <source>Einsatzdatum</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di messa in uso</translation>
     </message>
     <message>
         <source>Letzte Reinigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima pulizia</translation>
     </message>
     <message>
         <source>Verkettung</source>
-        <translation type="unfinished"></translation>
+        <translation>A rotazione</translation>
     </message>
     <message>
         <source>Bei Pumpenreingung</source>
-        <translation type="unfinished"></translation>
+        <translation>Per la pulizia delle pompe</translation>
     </message>
     <message>
         <source>Bei sonstigen Verbrauchern</source>
-        <translation type="unfinished"></translation>
+        <translation>Per gli altri apparecchi</translation>
     </message>
     <message>
         <source>Automatisch Termine für dieses Aquarium berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola automaticamente le scadenze per questo acquario</translation>
     </message>
     <message>
         <source>pH</source>
-        <translation type="unfinished"></translation>
+        <translation>pH</translation>
     </message>
     <message>
         <source>Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp</translation>
     </message>
     <message>
         <source>KH</source>
-        <translation type="unfinished"></translation>
+        <translation>KH</translation>
     </message>
     <message>
         <source>GH</source>
-        <translation type="unfinished"></translation>
+        <translation>GH</translation>
     </message>
     <message>
         <source>Leitwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Conducibilità</translation>
     </message>
     <message>
         <source>Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità</translation>
     </message>
     <message>
         <source>Sauerstoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Ossigeno</translation>
     </message>
     <message>
         <source>Fe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe</translation>
     </message>
     <message>
         <source>NO2</source>
-        <translation type="unfinished"></translation>
+        <translation>NO2</translation>
     </message>
     <message>
         <source>NO3</source>
-        <translation type="unfinished"></translation>
+        <translation>NO3</translation>
     </message>
     <message>
         <source>PO4</source>
-        <translation type="unfinished"></translation>
+        <translation>PO4</translation>
     </message>
     <message>
         <source>NH4</source>
-        <translation type="unfinished"></translation>
+        <translation>NH4</translation>
     </message>
     <message>
         <source>CU</source>
-        <translation type="unfinished"></translation>
+        <translation>CU</translation>
     </message>
     <message>
         <source>CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>&amp;Werte aus den Einstellungen entnehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prendi i valori dalle impostazioni</translation>
     </message>
     <message>
         <source>Sollen die Einstellungen mit den Maximal- und Minimalwerten der Programmeinstellungen überschrieben werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivere le impostazioni con i valori minimi e massimi delle impostazioni del programma?</translation>
     </message>
     <message>
         <source>%1 ist keine Zahl, bitte korrigieren Sie die eingabe</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un numero, correggi il valore inserito</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri</translation>
     </message>
     <message>
         <source>Beleuchtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminazione</translation>
     </message>
     <message>
         <source>Pumpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pompe</translation>
     </message>
     <message>
         <source>Heizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Riscaldamento</translation>
     </message>
     <message>
         <source>Andere elektr. Verbraucher</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri apparecchi elettrici</translation>
     </message>
     <message>
         <source>Dieses Aquarum verwendet eine Umkehr-Osmose-Anlage</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo acquario usa un impianto a osmosi inversa</translation>
     </message>
     <message>
         <source>Permeat-Abwasser-Verhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto permeato / acqua di scarto</translation>
     </message>
     <message>
         <source>Abgabe pro Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Produzione all&apos;ora</translation>
     </message>
     <message>
         <source>Wasserverbrauch dieser Anlage berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola il consumo d&apos;acqua di questo impianto</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::TTankImportForm</name>
     <message>
         <source>Import / Umzug aus einem Becken</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione / trasloco da un&apos;altra vasca</translation>
     </message>
     <message>
         <source>Quellaquarium:</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquario di origine:</translation>
     </message>
     <message>
         <source>Fischarten</source>
-        <translation type="unfinished"></translation>
+        <translation>Specie di pesci</translation>
     </message>
     <message>
         <source>Pflanzenarten</source>
-        <translation type="unfinished"></translation>
+        <translation>Specie di piante</translation>
     </message>
     <message>
         <source>Wirbellosen-Arten</source>
-        <translation type="unfinished"></translation>
+        <translation>Specie di invertebrati</translation>
     </message>
     <message>
         <source>Umziehen: Ausgewählte Arten werden aus dem Quellaquarium kopiert danach aber aus dem Quallaquarium gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasloco: le specie scelte vengono copiate dall&apos;acquario di origine e poi eliminate dall&apos;acquario di origine</translation>
     </message>
     <message>
         <source>Arten mit Bestandsdaten kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia le specie con i dati di popolazione</translation>
     </message>
     <message>
         <source>Ausgewählte kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia le specie scelte</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Mit der jetzigen Einstellung werden die ausgewählten Tiere und Pflanzen in das aktuelle Aquarium kopiert.<byte value="xd"/>
 Danach werden Sie aus dem Quell-Aquarium gelöscht, die Einträge werden also umgesetzt.<byte value="xd"/>
 Möchten Sie damit weiterverfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Con l&apos;impostazione attuale gli animali e le piante scelti vengono copiati nell&apos;acquario attuale.<byte value="xd"/>
+Poi vengono eliminati dall&apos;acquario di origine, cioè le voci vengono trasferite.<byte value="xd"/>
+Vuoi procedere?</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::TTankVolumeForm</name>
     <message>
         <source>Rechteck</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolare</translation>
     </message>
     <message>
         <source>Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramico</translation>
     </message>
     <message>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta</translation>
     </message>
     <message>
         <source>Volumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>Hoehe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza:</translation>
     </message>
     <message>
         <source>Bodengrundhoehe</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza del fondo</translation>
     </message>
     <message>
         <source>Netto</source>
-        <translation type="unfinished"></translation>
+        <translation>Netto</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::TTankform</name>
     <message>
         <source>Aquarium speichern &amp;als..</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva acquario co&amp;me..</translation>
     </message>
     <message>
         <source>Aquarium Sch&amp;ließen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi acquario</translation>
     </message>
     <message>
         <source>Aquariumdaten drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa dati dell&apos;acquario</translation>
     </message>
     <message>
         <source>  Dieses Aquarium verwendet getrennte Einstellungen!</source>
-        <translation type="unfinished"></translation>
+        <translation>  Questo acquario usa impostazioni separate!</translation>
     </message>
     <message>
         <source>Aquariumdaten bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica dati dell&apos;acquario</translation>
     </message>
     <message>
         <source>Drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Aquariumdaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati dell&apos;acquario</translation>
     </message>
     <message>
         <source>Tiere&amp;&amp;Pflanzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Animali &amp;&amp; piante</translation>
     </message>
     <message>
         <source>Ereignisse / Messwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi / Valori misurati</translation>
     </message>
     <message>
         <source>Einnahmen / Ausgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrate / Uscite</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <source>Termine</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuntamenti</translation>
     </message>
     <message>
         <source>Tabelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella</translation>
     </message>
     <message>
         <source>Notizen</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Aquariumdaten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva dati dell&apos;acquario</translation>
     </message>
     <message>
         <source>Korvane Aquariumdatei (*.kvn)</source>
-        <translation type="unfinished"></translation>
+        <translation>File acquario Korvane (*.kvn)</translation>
     </message>
     <message>
         <source>XML-Datei (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>File XML (*.xml)</translation>
     </message>
     <message>
         <source>Datei %1 wurde geändert, möchten Sie speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 è stato modificato: vuoi salvarlo?</translation>
     </message>
     <message>
         <source>Text Datei (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di testo (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::TTargetWaterDialog</name>
     <message>
         <source>Sollwasserwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori dell&apos;acqua ideali</translation>
     </message>
     <message>
         <source>Minimal- und Maximalwerte für Fische und Wirbellose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori minimi e massimi per pesci e invertebrati:</translation>
     </message>
     <message>
         <source>MIN</source>
-        <translation type="unfinished"></translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>MAX</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::TUpdateform</name>
     <message>
         <source>Update suche</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca aggiornamenti</translation>
     </message>
     <message>
         <source>Hier können Sie über eine Internetverbindung prüfen, ob ein neues Update erhältlich ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui puoi verificare tramite una connessione Internet se è disponibile un nuovo aggiornamento.</translation>
     </message>
     <message>
         <source>Suche nach Update..</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca aggiornamenti..</translation>
     </message>
     <message>
         <source>Diese Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Questa versione: </translation>
     </message>
     <message>
         <source>Neueste Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione più recente</translation>
     </message>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Bytes </source>
-        <translation type="unfinished"></translation>
+        <translation>Byte </translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::TUserEventDialog</name>
     <message>
         <source>Ereignisse</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi</translation>
     </message>
     <message>
         <source>Angelegte Ereignisdaten:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati evento creati:</translation>
     </message>
     <message>
         <source>Beschreibung</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Wasserwechsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio d&apos;acqua</translation>
     </message>
     <message>
         <source>Gewechselt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiata:</translation>
     </message>
     <message>
         <source>Davon Osmosewasser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Di cui acqua osmotica:</translation>
     </message>
     <message>
         <source>Artangaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati della specie</translation>
     </message>
     <message>
         <source>Lateinischer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome latino</translation>
     </message>
     <message>
         <source>Deutscher Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome comune</translation>
     </message>
     <message>
         <source>Verkaufserlös</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricavo della vendita</translation>
     </message>
     <message>
         <source>Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>Bemerkung</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Dieses Ereignis besitzt keine angelegten Ereignisdaten in den Programmeinstellungen mehr (diese wurden wahrscheinlich gelöscht).<byte value="xd"/>
 Durch die Auswahl eines Eintrags aus der Liste der angelegten Ereignisdaten wechseln Sie die Art dieses Ereignisse.<byte value="xd"/>
 Soll die Art des Ereignisses geändert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo evento non ha più dati evento nelle impostazioni del programma (probabilmente sono stati eliminati).<byte value="xd"/>
+Scegliendo una voce dall&apos;elenco dei dati evento creati cambi il tipo di questo evento.<byte value="xd"/>
+Cambiare il tipo dell&apos;evento?</translation>
     </message>
     <message>
         <source>Filterreinigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulizia del filtro</translation>
     </message>
     <message>
         <source>Pumpenreinigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulizia della pompa</translation>
     </message>
     <message>
         <source>Reinigung sonstiger Verbraucher</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulizia degli altri apparecchi</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::TWaterMixForm</name>
     <message>
         <source>Temperaturberechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo della temperatura</translation>
     </message>
     <message>
         <source>Temperatur 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura 1</translation>
     </message>
     <message>
         <source>Temperatur 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura 2</translation>
     </message>
     <message>
         <source>Endtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura finale</translation>
     </message>
     <message>
         <source>Endmenge</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità finale</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;iuto</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::TZoomForm</name>
     <message>
         <source>Bildanzeige - klicken Sie das Bild um zu schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione immagine - fai clic sull&apos;immagine per chiudere</translation>
     </message>
 </context>
 <context>
     <name>korvane::ui::UnitChoiceDialog</name>
     <message>
         <source>Einheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Damit Korvane 4 die Werte korrekt anzeigt sollten jetzt noch die Maßeinheiten eingestellt werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perché Korvane 4 mostri correttamente i valori, ora vanno impostate le unità di misura:</translation>
     </message>
     <message>
         <source>Bitte wählen Sie die Einheiten aus die Sie verwenden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli le unità che usi:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 </TS>
