@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Alle %1 Wochen an einem %2</source>
-        <translation>Ogni %1 settimane di %2</translation>
+        <translation>Ogni %1 settimane, il %2</translation>
     </message>
     <message>
         <source>Jeden %1 Tag im Monat</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>An jedem %1 %2 im Jahr</source>
-        <translation>Ogni %1 %2 dell&apos;anno</translation>
+        <translation>Ogni anno il %1 %2</translation>
     </message>
     <message>
         <source>Das Speichern schlug fehl!<byte value="xd"/>
@@ -877,7 +877,7 @@ Chiudere subito Korvane per installare l&apos;aggiornamento?<byte value="xd"/>
     </message>
     <message>
         <source>Einträge des Monats %1</source>
-        <translation>Voci del mese %1</translation>
+        <translation>Voci del mese di %1</translation>
     </message>
     <message>
         <source>Einträge des %1 Quartals</source>
