@@ -4163,6 +4163,26 @@ tutte le entrate e uscite registrate finora su questo conto passeranno al conto 
         <source>Wiederholungswert ist nicht korrekt</source>
         <translation>Il valore di ripetizione non è corretto</translation>
     </message>
+    <message>
+        <source>Am Startdatum</source>
+        <translation>Alla data di inizio</translation>
+    </message>
+    <message>
+        <source>Alle </source>
+        <translation>Ogni </translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Ogni</translation>
+    </message>
+    <message>
+        <source>Jeden </source>
+        <translation>Ogni </translation>
+    </message>
+    <message>
+        <source>An jedem</source>
+        <translation>Ogni anno il</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TSchedulePage</name>
@@ -6072,6 +6092,18 @@ Cambiare il tipo dell&apos;evento?</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Metrisch (Meter, cm, Liter, °C)</source>
+        <translation>Metrico (metri, cm, litri, °C)</translation>
+    </message>
+    <message>
+        <source>Imperial (Foot, Inch, British Gallon, °F)</source>
+        <translation>Imperiale (piedi, pollici, galloni imperiali, °F)</translation>
+    </message>
+    <message>
+        <source>U.S. (Foot, Inch, U.S. Gallon, °F)</source>
+        <translation>USA (piedi, pollici, galloni USA, °F)</translation>
     </message>
 </context>
 </TS>
