@@ -2523,7 +2523,7 @@ tutte le entrate e uscite registrate finora su questo conto passeranno al conto 
     </message>
     <message>
         <source>Symbole können in den Programmeinstellungen (Ereignissymbole) hinzugefügt werden.</source>
-        <translation>I simboli si possono aggiungere nelle impostazioni del programma (Simboli degli eventi).</translation>
+        <translation>I simboli si possono aggiungere nelle impostazioni del programma (Simboli eventi).</translation>
     </message>
     <message>
         <source>Speichern</source>
@@ -4420,19 +4420,19 @@ Per modificarlo apri l&apos;acquario in cui è stato definito e richiama l&apos;
     </message>
     <message>
         <source>Allgemeine Optionen</source>
-        <translation>Opzioni generali</translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Messwerte</source>
-        <translation>Valori misurati</translation>
+        <translation>Misurazioni</translation>
     </message>
     <message>
         <source>Ereignisvorlagen</source>
-        <translation>Modelli di evento</translation>
+        <translation>Tipi di evento</translation>
     </message>
     <message>
         <source>Ereignis-Symbole</source>
-        <translation>Simboli degli eventi</translation>
+        <translation>Simboli eventi</translation>
     </message>
     <message>
         <source>Kosten-Konten</source>
@@ -4444,7 +4444,7 @@ Per modificarlo apri l&apos;acquario in cui è stato definito e richiama l&apos;
     </message>
     <message>
         <source>Suchpfade</source>
-        <translation>Percorsi di ricerca</translation>
+        <translation>Percorsi</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
