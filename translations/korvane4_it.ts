@@ -1299,7 +1299,7 @@ tutte le entrate e uscite registrate finora su questo conto passeranno al conto 
     </message>
     <message>
         <source>WR</source>
-        <translation>ZA</translation>
+        <translation>Zona</translation>
     </message>
     <message>
         <source>Oben</source>
@@ -1331,11 +1331,11 @@ tutte le entrate e uscite registrate finora su questo conto passeranno al conto 
     </message>
     <message>
         <source>Sozialverhalten</source>
-        <translation>Comportamento sociale</translation>
+        <translation>Comportamento</translation>
     </message>
     <message>
         <source>Geschlechtsunterschiede</source>
-        <translation>Differenze sessuali</translation>
+        <translation>Dimorfismo</translation>
     </message>
     <message>
         <source>Futter</source>
@@ -2213,7 +2213,7 @@ tutte le entrate e uscite registrate finora su questo conto passeranno al conto 
     </message>
     <message>
         <source>Suche nach</source>
-        <translation>Cerca</translation>
+        <translation>Testo</translation>
     </message>
     <message>
         <source>&amp;Suchen</source>
@@ -2747,7 +2747,7 @@ tutte le entrate e uscite registrate finora su questo conto passeranno al conto 
     </message>
     <message>
         <source>Geschlechtsunt.</source>
-        <translation>Differenze sess.</translation>
+        <translation>Dimorfismo</translation>
     </message>
     <message>
         <source>Futter</source>
@@ -2787,7 +2787,7 @@ tutte le entrate e uscite registrate finora su questo conto passeranno al conto 
     </message>
     <message>
         <source>WR</source>
-        <translation>ZA</translation>
+        <translation>Zona</translation>
     </message>
     <message>
         <source>Oben</source>
@@ -2826,7 +2826,7 @@ tutte le entrate e uscite registrate finora su questo conto passeranno al conto 
     </message>
     <message>
         <source>Geschlechtsunterschiede</source>
-        <translation>Differenze sessuali</translation>
+        <translation>Dimorfismo sessuale</translation>
     </message>
     <message>
         <source>Futter</source>
@@ -4826,7 +4826,7 @@ Per modificarlo apri l&apos;acquario in cui è stato definito e richiama l&apos;
     </message>
     <message>
         <source>Wasserwerte</source>
-        <translation>Valori dell&apos;acqua</translation>
+        <translation>Valori acqua</translation>
     </message>
     <message>
         <source>URL (http://www.xyz.de)</source>
@@ -4834,7 +4834,7 @@ Per modificarlo apri l&apos;acquario in cui è stato definito e richiama l&apos;
     </message>
     <message>
         <source>Internet-URL</source>
-        <translation>Indirizzo Internet</translation>
+        <translation>Sito web</translation>
     </message>
     <message>
         <source>Quelle</source>
