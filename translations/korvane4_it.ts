@@ -1787,7 +1787,7 @@ tutte le entrate e uscite registrate finora su questo conto passeranno al conto 
     </message>
     <message>
         <source>Schaltpaar</source>
-        <translation>Coppia di commutazione</translation>
+        <translation>Fascia oraria</translation>
     </message>
     <message>
         <source>Montag</source>
@@ -2826,7 +2826,7 @@ tutte le entrate e uscite registrate finora su questo conto passeranno al conto 
     </message>
     <message>
         <source>Geschlechtsunterschiede</source>
-        <translation>Dimorfismo sessuale</translation>
+        <translation>Dimorfismo</translation>
     </message>
     <message>
         <source>Futter</source>
@@ -2838,7 +2838,7 @@ tutte le entrate e uscite registrate finora su questo conto passeranno al conto 
     </message>
     <message>
         <source>Verhaltensweise / Soziales</source>
-        <translation>Comportamento / vita sociale</translation>
+        <translation>Comportamento</translation>
     </message>
     <message>
         <source>Haltung</source>
