@@ -2,6 +2,353 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="de_DE">
 <context>
+    <name>DefaultSettings</name>
+    <message>
+        <source>pH-Wert</source>
+        <translation>Valore pH</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <translation>Temp</translation>
+    </message>
+    <message>
+        <source>Karbonathärte</source>
+        <translation>Durezza carbonatica</translation>
+    </message>
+    <message>
+        <source>Gesamthärte</source>
+        <translation>Durezza totale</translation>
+    </message>
+    <message>
+        <source>Leitwert</source>
+        <translation>Conducibilità</translation>
+    </message>
+    <message>
+        <source>LW</source>
+        <translation>Cond</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Densità</translation>
+    </message>
+    <message>
+        <source>Sauerstoff</source>
+        <translation>Ossigeno</translation>
+    </message>
+    <message>
+        <source>Eisen</source>
+        <translation>Ferro</translation>
+    </message>
+    <message>
+        <source>Nitrit</source>
+        <translation>Nitrito</translation>
+    </message>
+    <message>
+        <source>Nitrat</source>
+        <translation>Nitrato</translation>
+    </message>
+    <message>
+        <source>Phosphat</source>
+        <translation>Fosfato</translation>
+    </message>
+    <message>
+        <source>Ammonium</source>
+        <translation>Ammonio</translation>
+    </message>
+    <message>
+        <source>Kupfer</source>
+        <translation>Rame</translation>
+    </message>
+    <message>
+        <source>Kohlendioxid</source>
+        <translation>Anidride carbonica</translation>
+    </message>
+    <message>
+        <source>Calc CO2</source>
+        <translation>CO2 calcolata</translation>
+    </message>
+    <message>
+        <source>Wasserwechsel</source>
+        <translation>Cambio d&apos;acqua</translation>
+    </message>
+    <message>
+        <source>WW</source>
+        <translation>CA</translation>
+    </message>
+    <message>
+        <source>Filterreinigung</source>
+        <translation>Pulizia del filtro</translation>
+    </message>
+    <message>
+        <source>FR</source>
+        <translation>PF</translation>
+    </message>
+    <message>
+        <source>Pumpenreinigung</source>
+        <translation>Pulizia della pompa</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <translation>PP</translation>
+    </message>
+    <message>
+        <source>Wartung eines Verbrauchers</source>
+        <translation>Manutenzione di un apparecchio</translation>
+    </message>
+    <message>
+        <source>WV</source>
+        <translation>MN</translation>
+    </message>
+    <message>
+        <source>Neue Fische</source>
+        <translation>Nuovi pesci</translation>
+    </message>
+    <message>
+        <source>NF</source>
+        <translation>NPE</translation>
+    </message>
+    <message>
+        <source>Stück</source>
+        <translation>pz.</translation>
+    </message>
+    <message>
+        <source>Neue Pflanzen</source>
+        <translation>Nuove piante</translation>
+    </message>
+    <message>
+        <source>NP</source>
+        <translation>NPI</translation>
+    </message>
+    <message>
+        <source>Neue Wirbellose</source>
+        <translation>Nuovi invertebrati</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NIN</translation>
+    </message>
+    <message>
+        <source>Nachzucht</source>
+        <translation>Riproduzione</translation>
+    </message>
+    <message>
+        <source>NZ</source>
+        <translation>RI</translation>
+    </message>
+    <message>
+        <source>Erkrankung</source>
+        <translation>Malattia</translation>
+    </message>
+    <message>
+        <source>EK</source>
+        <translation>MA</translation>
+    </message>
+    <message>
+        <source>Düngung</source>
+        <translation>Fertilizzazione</translation>
+    </message>
+    <message>
+        <source>DÜ</source>
+        <translation>FT</translation>
+    </message>
+    <message>
+        <source>Pflanzenpflege</source>
+        <translation>Cura delle piante</translation>
+    </message>
+    <message>
+        <source>PP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Todesfall</source>
+        <translation>Decesso</translation>
+    </message>
+    <message>
+        <source>TF</source>
+        <translation>DE</translation>
+    </message>
+    <message>
+        <source>Verkauf</source>
+        <translation>Vendita</translation>
+    </message>
+    <message>
+        <source>VK</source>
+        <translation>VE</translation>
+    </message>
+    <message>
+        <source>Tausch</source>
+        <translation>Scambio</translation>
+    </message>
+    <message>
+        <source>TA</source>
+        <translation>SC</translation>
+    </message>
+    <message>
+        <source>Umsetzen in ein anderes Aquarium</source>
+        <translation>Trasferimento in un altro acquario</translation>
+    </message>
+    <message>
+        <source>UA</source>
+        <translation>TR</translation>
+    </message>
+    <message>
+        <source>Verschenkt</source>
+        <translation>Regalato</translation>
+    </message>
+    <message>
+        <source>VS</source>
+        <translation>RE</translation>
+    </message>
+    <message>
+        <source>Entnahme aus sonstigem Grund</source>
+        <translation>Prelievo per altro motivo</translation>
+    </message>
+    <message>
+        <source>EN</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>Fische</source>
+        <translation>Pesci</translation>
+    </message>
+    <message>
+        <source>Kauf und Verkauf von Fischen</source>
+        <translation>Acquisto e vendita di pesci</translation>
+    </message>
+    <message>
+        <source>Pflanzen</source>
+        <translation>Piante</translation>
+    </message>
+    <message>
+        <source>Kauf und Verkauf von Pflanzen</source>
+        <translation>Acquisto e vendita di piante</translation>
+    </message>
+    <message>
+        <source>Wirbellose</source>
+        <translation>Invertebrati</translation>
+    </message>
+    <message>
+        <source>Kauf und Verkauf von Wirbellosen</source>
+        <translation>Acquisto e vendita di invertebrati</translation>
+    </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Buchungen ohne bekanntes Konto</source>
+        <translation>Registrazioni senza un conto noto</translation>
+    </message>
+    <message>
+        <source>Aquarium und Unterschrank</source>
+        <translation>Acquario e mobile</translation>
+    </message>
+    <message>
+        <source>Becken, Abdeckung, Unterschrank</source>
+        <translation>Vasca, coperchio, mobile</translation>
+    </message>
+    <message>
+        <source>Filter und Pumpen</source>
+        <translation>Filtri e pompe</translation>
+    </message>
+    <message>
+        <source>Geräte und Ersatzteile</source>
+        <translation>Apparecchi e ricambi</translation>
+    </message>
+    <message>
+        <source>Filtermaterial</source>
+        <translation>Materiale filtrante</translation>
+    </message>
+    <message>
+        <source>Filtermatten, Filtermedien</source>
+        <translation>Materassini e masse filtranti</translation>
+    </message>
+    <message>
+        <source>Beleuchtung</source>
+        <translation>Illuminazione</translation>
+    </message>
+    <message>
+        <source>Leuchten und Leuchtmittel</source>
+        <translation>Plafoniere e lampade</translation>
+    </message>
+    <message>
+        <source>Heizung</source>
+        <translation>Riscaldamento</translation>
+    </message>
+    <message>
+        <source>Heizer und Thermometer</source>
+        <translation>Riscaldatori e termometri</translation>
+    </message>
+    <message>
+        <source>Futter</source>
+        <translation>Mangime</translation>
+    </message>
+    <message>
+        <source>Trocken-, Frost- und Lebendfutter</source>
+        <translation>Mangime secco, surgelato e vivo</translation>
+    </message>
+    <message>
+        <source>Dünger</source>
+        <translation>Fertilizzanti</translation>
+    </message>
+    <message>
+        <source>Flüssig- und Bodendünger</source>
+        <translation>Fertilizzanti liquidi e da fondo</translation>
+    </message>
+    <message>
+        <source>Wasseraufbereitung</source>
+        <translation>Trattamento dell&apos;acqua</translation>
+    </message>
+    <message>
+        <source>Wasseraufbereiter, Umkehrosmose, Salze</source>
+        <translation>Biocondizionatori, osmosi inversa, sali</translation>
+    </message>
+    <message>
+        <source>Medikamente</source>
+        <translation>Medicinali</translation>
+    </message>
+    <message>
+        <source>Heil- und Pflegemittel</source>
+        <translation>Medicinali e prodotti per la cura</translation>
+    </message>
+    <message>
+        <source>Tests und Messgeräte</source>
+        <translation>Test e strumenti di misura</translation>
+    </message>
+    <message>
+        <source>Wassertests, Messgeräte, Reagenzien</source>
+        <translation>Test dell&apos;acqua, strumenti di misura, reagenti</translation>
+    </message>
+    <message>
+        <source>Dekoration und Bodengrund</source>
+        <translation>Arredamento e fondo</translation>
+    </message>
+    <message>
+        <source>Steine, Wurzeln, Kies, Sand</source>
+        <translation>Rocce, radici, ghiaia, sabbia</translation>
+    </message>
+    <message>
+        <source>Strom und Wasser</source>
+        <translation>Elettricità e acqua</translation>
+    </message>
+    <message>
+        <source>Laufende Kosten für Strom, Frisch- und Abwasser</source>
+        <translation>Costi correnti di elettricità, acqua e scarichi</translation>
+    </message>
+    <message>
+        <source>Sonstiges</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Alles andere</source>
+        <translation>Tutto il resto</translation>
+    </message>
+</context>
+<context>
     <name>Korvane</name>
     <message>
         <source>Sonstige</source>
