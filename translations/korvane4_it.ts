@@ -2960,7 +2960,7 @@ tutte le entrate e uscite registrate finora su questo conto passeranno al conto 
     </message>
     <message>
         <source>&amp;Verbinden</source>
-        <translation>&amp;Collega</translation>
+        <translation>&amp;Unisci</translation>
     </message>
     <message>
         <source>Import</source>
