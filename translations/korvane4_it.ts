@@ -2371,11 +2371,11 @@ tutte le entrate e uscite registrate finora su questo conto passeranno al conto 
     </message>
     <message>
         <source>CostItemEditform: Worktank is not assigned!</source>
-        <translation>CostItemEditform: Worktank is not assigned!</translation>
+        <translation>Voce di spesa: nessun acquario assegnato!</translation>
     </message>
     <message>
         <source>Worktank (Costitemeditform) is not assigned!</source>
-        <translation>Worktank (Costitemeditform) is not assigned!</translation>
+        <translation>Nessun acquario assegnato (voce di spesa)!</translation>
     </message>
 </context>
 <context>
@@ -5098,15 +5098,15 @@ Per modificarlo apri l&apos;acquario in cui è stato definito e richiama l&apos;
     <name>korvane::ui::TSpeciesBrowser</name>
     <message>
         <source>Mainform: Fish database was not found!</source>
-        <translation>Mainform: Fish database was not found!</translation>
+        <translation>Database dei pesci non trovato!</translation>
     </message>
     <message>
         <source>Mainform: Plant database was not found!</source>
-        <translation>Mainform: Plant database was not found!</translation>
+        <translation>Database delle piante non trovato!</translation>
     </message>
     <message>
         <source>Mainform: Invert database was not found!</source>
-        <translation>Mainform: Invert database was not found!</translation>
+        <translation>Database degli invertebrati non trovato!</translation>
     </message>
     <message>
         <source>Fischdatenbank</source>
