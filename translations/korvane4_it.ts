@@ -6349,7 +6349,7 @@ Vuoi procedere?</translation>
     </message>
     <message>
         <source>Gewechselt:</source>
-        <translation>Cambiata:</translation>
+        <translation>Quantità cambiata:</translation>
     </message>
     <message>
         <source>Davon Osmosewasser:</source>
