@@ -10,6 +10,7 @@
 #include "app/update.h"
 #include "calculators/ui/toolcalculatorcommands.h"
 #include "calculators/ui/watercalculatorcommands.h"
+#include "common/coretext.h"
 #include "common/localeformat.h"
 #include "common/userdialogs.h"
 #include "costs/ui/costcommands.h"
@@ -612,7 +613,7 @@ void TMainForm::keepInsideArea(QMdiSubWindow *sub) const {
 }
 
 void TMainForm::newTankCommand() {
-    OpenTank(QStringLiteral("UNBENANNT%1").arg(tankWindowCount() + 1), false);
+    OpenTank(CoreText::tr("UNBENANNT") + QString::number(tankWindowCount() + 1), false);
 }
 
 void TMainForm::openFileCommand() {
