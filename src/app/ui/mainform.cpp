@@ -13,6 +13,7 @@
 #include "common/localeformat.h"
 #include "common/userdialogs.h"
 #include "costs/ui/costcommands.h"
+#include "help/ui/helpcommands.h"
 #include "legacy/ui/version3importcommand.h"
 #include "platform/versioninfo.h"
 #include "reports/ui/printcommands.h"
@@ -107,6 +108,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {
 
     CheckReportProject();
     createActions();
+    InstallHelpCommands(*this, m_help, m_website);
     ConnectMainPrintCommands(*this, m_printSchedules);
     createMenus();
     createToolBar();
