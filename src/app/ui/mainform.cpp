@@ -14,6 +14,7 @@
 #include "common/localeformat.h"
 #include "common/userdialogs.h"
 #include "costs/ui/costcommands.h"
+#include "help/ui/helpcommands.h"
 #include "legacy/ui/version3importcommand.h"
 #include "platform/versioninfo.h"
 #include "reports/ui/printcommands.h"
@@ -108,6 +109,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {
 
     CheckReportProject();
     createActions();
+    InstallHelpCommands(*this, m_help, m_website);
     ConnectMainPrintCommands(*this, m_printSchedules);
     createMenus();
     createToolBar();
