@@ -87,9 +87,22 @@ THelpWindow::THelpWindow(const QString &collectionFile, QWidget *parent) : QMain
     m_tabs->addTab(contents, tr("Inhalt"));
     connect(contents, &QHelpContentWidget::linkActivated, m_browser,
             [this](const QUrl &url) { m_browser->setSource(url); });
-    // The tree opens as far as the sections of the book.
+    // The tree marks the topic shown; it opens as far as the sections of the
+    // book once the engine has read it.
+    auto markTopic = [this, contents] {
+        const QUrl url = m_browser->source();
+        QModelIndex topic = contents->indexOf(url);
+        if (!topic.isValid())
+            topic = contents->indexOf(url.adjusted(QUrl::RemoveFragment));
+        if (topic.isValid())
+            contents->setCurrentIndex(topic);
+    };
+    connect(m_browser, &QTextBrowser::sourceChanged, contents, markTopic);
     connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, contents,
-            [contents] { contents->expandToDepth(1); });
+            [contents, markTopic] {
+                contents->expandToDepth(1);
+                markTopic();
+            });
 
     auto *indexPage = new QWidget(this);
     auto *indexLayout = new QVBoxLayout(indexPage);
@@ -127,8 +140,26 @@ THelpWindow::THelpWindow(const QString &collectionFile, QWidget *parent) : QMain
     auto startSearch = [this] { search(m_searchText->text()); };
     connect(searchButton, &QPushButton::clicked, this, startSearch);
     connect(m_searchText, &QLineEdit::returnPressed, this, startSearch);
-    connect(m_hits, &QListWidget::itemActivated, m_browser, [this](QListWidgetItem *item) {
-        m_browser->setSource(item->data(Qt::UserRole).toUrl());
+    // A hit opens with one click; the page scrolls to the first place of the
+    // first searched word.
+    auto openHit = [this](QListWidgetItem *item) {
+        const QUrl page = item->data(Qt::UserRole).toUrl();
+        if (page.isEmpty())
+            return;
+        m_browser->setSource(page);
+        const QString word =
+            m_searchText->text().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+        if (!word.isEmpty())
+            m_browser->find(word);
+    };
+    connect(m_hits, &QListWidget::itemActivated, this, openHit);
+    connect(m_hits, &QListWidget::itemClicked, this, openHit);
+    // The field of the chosen tab takes the typing.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this, indexPage, searchPage](int) {
+        if (m_tabs->currentWidget() == indexPage)
+            m_indexText->setFocus();
+        else if (m_tabs->currentWidget() == searchPage)
+            m_searchText->setFocus();
     });
 
     QToolBar *bar = addToolBar(tr("Navigation"));
@@ -149,9 +180,9 @@ THelpWindow::THelpWindow(const QString &collectionFile, QWidget *parent) : QMain
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 640});
+    splitter->setSizes({330, 670});
     setCentralWidget(splitter);
-    resize(960, 680);
+    resize(1000, 700);
 }
 
 QUrl THelpWindow::topicUrl(const QString &topic) const {

@@ -116,8 +116,9 @@ TEST_F(HelpWindowTest, FullTextSearchFindsTheNitrateMeasurement) {
         ASSERT_GE(row, 0);
         emit window.searchHits()->itemActivated(window.searchHits()->item(row));
         EXPECT_EQ(window.browser()->source().fileName(), QStringLiteral("howto-measurements.html"));
-        EXPECT_TRUE(
-            window.browser()->toPlainText().contains(QString::fromUtf8(word), Qt::CaseInsensitive));
+        // The page is shown at the word.
+        EXPECT_EQ(window.browser()->textCursor().selectedText().toLower(),
+                  QString::fromUtf8(word).toLower());
     }
 }
 
