@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -263,10 +264,22 @@ THelpWindow *THelpWindow::showContext(int context) {
     QWidget *modal = QApplication::activeModalWidget();
     if (!window)
         window = new THelpWindow();
+    auto moveTo = [](THelpWindow *help, QWidget *parent) {
+        const QRect geometry = help->geometry();
+        const bool visible = help->isVisible();
+        help->setParent(parent, Qt::Window);
+        help->setGeometry(geometry);
+        help->setVisible(visible);
+    };
     if (window->parentWidget() != modal) {
-        const QRect geometry = window->geometry();
-        window->setParent(modal, Qt::Window);
-        window->setGeometry(geometry);
+        moveTo(window, modal);
+        // When the dialog ends, the help stays open on its own.
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            connect(dialog, &QDialog::finished, window, [moveTo, dialog] {
+                THelpWindow *help = sharedWindow();
+                if (help && help->parentWidget() == dialog)
+                    moveTo(help, nullptr);
+            });
     }
     window->openContext(context);
     window->show();

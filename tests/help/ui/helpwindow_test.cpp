@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QHelpEngine>
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -172,6 +174,26 @@ TEST_F(HelpWindowTest, HelpCommandOpensTheBookOfTheInterfaceLanguage) {
         EXPECT_EQ(window->browser()->source(), window->topicUrl(QStringLiteral("planner.html")));
         THelpWindow::closeShared();
     }
+}
+
+// Asked for from a modal dialog, the help belongs to the dialog while it is
+// open (so the dialog does not block it) and stays open after it.
+TEST_F(HelpWindowTest, HelpFromADialogOutlivesTheDialog) {
+    installation::setupPaths();
+    QDialog dialog;
+    QWidget *parentWhileOpen = nullptr;
+    QTimer::singleShot(0, &dialog, [&] {
+        parentWhileOpen = THelpWindow::showContext(help::Context::TankDataDialog)->parentWidget();
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(parentWhileOpen, &dialog);
+    THelpWindow *window = THelpWindow::shared();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->parentWidget(), nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->browser()->source(),
+              window->topicUrl(QStringLiteral("tank-data-dialog.html")));
 }
 
 TEST_F(HelpWindowTest, HomepageOpensTheAddressOfTheSetting) {
