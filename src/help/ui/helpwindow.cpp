@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -59,10 +60,12 @@ THelpWindow::THelpWindow(const QString &collectionFile, QWidget *parent) : QMain
     // The help never keeps the program running on its own.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    m_engine =
-        new QHelpEngine(collectionFile.isEmpty() ? help::CollectionFile() : collectionFile, this);
+    m_collection = collectionFile.isEmpty() ? help::CollectionFile() : collectionFile;
+    // A missing collection would be created empty: the engine then works
+    // without one.
+    m_engine = new QHelpEngine(QFileInfo::exists(m_collection) ? m_collection : QString(), this);
     // The installed collection stays as it was built; the search index is
-    // kept in the user's cache folder.
+    // kept beside it.
     m_engine->setReadOnly(true);
     // The search engine indexes the book when the engine is set up, so it
     // has to exist before.
@@ -191,6 +194,12 @@ QUrl THelpWindow::topicUrl(const QString &topic) const {
 }
 
 bool THelpWindow::openContext(int context) {
+    if (m_namespace.isEmpty()) {
+        m_browser->setHtml(
+            tr("<h2>Korvane Hilfe</h2><p>Die Hilfedatei %1 wurde nicht gefunden.</p>")
+                .arg(m_collection.toHtmlEscaped()));
+        return false;
+    }
     // The book's index knows where each context is explained; the program's
     // own list of topics stands in for a book that lacks the identifier.
     const QList<QHelpLink> links =

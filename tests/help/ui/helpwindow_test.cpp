@@ -96,6 +96,12 @@ TEST_F(HelpWindowTest, OpensEveryContextsTopicInEveryLanguage) {
         EXPECT_FALSE(window.openContext(4711));
         EXPECT_EQ(window.browser()->source(), window.topicUrl(QStringLiteral("index.html")));
     }
+    // Without the book the window says which file it misses.
+    const QString missing = home.path(QStringLiteral("help/korvane4_xx.qhc"));
+    THelpWindow without(missing);
+    EXPECT_FALSE(without.openContext(help::Context::Contents));
+    EXPECT_TRUE(without.browser()->toPlainText().contains(missing));
+    EXPECT_FALSE(QFile::exists(missing));
 }
 
 TEST_F(HelpWindowTest, FullTextSearchFindsTheNitrateMeasurement) {
