@@ -2,6 +2,353 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>DefaultSettings</name>
+    <message>
+        <source>pH-Wert</source>
+        <translation>pH value</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <translation>Temp</translation>
+    </message>
+    <message>
+        <source>Karbonathärte</source>
+        <translation>Carbonate hardness</translation>
+    </message>
+    <message>
+        <source>Gesamthärte</source>
+        <translation>General hardness</translation>
+    </message>
+    <message>
+        <source>Leitwert</source>
+        <translation>Conductivity</translation>
+    </message>
+    <message>
+        <source>LW</source>
+        <translation>EC</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Sauerstoff</source>
+        <translation>Oxygen</translation>
+    </message>
+    <message>
+        <source>Eisen</source>
+        <translation>Iron</translation>
+    </message>
+    <message>
+        <source>Nitrit</source>
+        <translation>Nitrite</translation>
+    </message>
+    <message>
+        <source>Nitrat</source>
+        <translation>Nitrate</translation>
+    </message>
+    <message>
+        <source>Phosphat</source>
+        <translation>Phosphate</translation>
+    </message>
+    <message>
+        <source>Ammonium</source>
+        <translation>Ammonium</translation>
+    </message>
+    <message>
+        <source>Kupfer</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>Kohlendioxid</source>
+        <translation>Carbon dioxide</translation>
+    </message>
+    <message>
+        <source>Calc CO2</source>
+        <translation>Calc. CO2</translation>
+    </message>
+    <message>
+        <source>Wasserwechsel</source>
+        <translation>Water change</translation>
+    </message>
+    <message>
+        <source>WW</source>
+        <translation>WC</translation>
+    </message>
+    <message>
+        <source>Filterreinigung</source>
+        <translation>Filter cleaning</translation>
+    </message>
+    <message>
+        <source>FR</source>
+        <translation>FC</translation>
+    </message>
+    <message>
+        <source>Pumpenreinigung</source>
+        <translation>Pump cleaning</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Wartung eines Verbrauchers</source>
+        <translation>Appliance maintenance</translation>
+    </message>
+    <message>
+        <source>WV</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>Neue Fische</source>
+        <translation>New fish</translation>
+    </message>
+    <message>
+        <source>NF</source>
+        <translation>NF</translation>
+    </message>
+    <message>
+        <source>Stück</source>
+        <translation>pcs</translation>
+    </message>
+    <message>
+        <source>Neue Pflanzen</source>
+        <translation>New plants</translation>
+    </message>
+    <message>
+        <source>NP</source>
+        <translation>NP</translation>
+    </message>
+    <message>
+        <source>Neue Wirbellose</source>
+        <translation>New invertebrates</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NI</translation>
+    </message>
+    <message>
+        <source>Nachzucht</source>
+        <translation>Breeding</translation>
+    </message>
+    <message>
+        <source>NZ</source>
+        <translation>BR</translation>
+    </message>
+    <message>
+        <source>Erkrankung</source>
+        <translation>Disease</translation>
+    </message>
+    <message>
+        <source>EK</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>Düngung</source>
+        <translation>Fertilising</translation>
+    </message>
+    <message>
+        <source>DÜ</source>
+        <translation>FE</translation>
+    </message>
+    <message>
+        <source>Pflanzenpflege</source>
+        <translation>Plant care</translation>
+    </message>
+    <message>
+        <source>PP</source>
+        <translation>PL</translation>
+    </message>
+    <message>
+        <source>Todesfall</source>
+        <translation>Death</translation>
+    </message>
+    <message>
+        <source>TF</source>
+        <translation>DE</translation>
+    </message>
+    <message>
+        <source>Verkauf</source>
+        <translation>Sale</translation>
+    </message>
+    <message>
+        <source>VK</source>
+        <translation>SA</translation>
+    </message>
+    <message>
+        <source>Tausch</source>
+        <translation>Exchange</translation>
+    </message>
+    <message>
+        <source>TA</source>
+        <translation>EX</translation>
+    </message>
+    <message>
+        <source>Umsetzen in ein anderes Aquarium</source>
+        <translation>Moved to another aquarium</translation>
+    </message>
+    <message>
+        <source>UA</source>
+        <translation>MV</translation>
+    </message>
+    <message>
+        <source>Verschenkt</source>
+        <translation>Given away</translation>
+    </message>
+    <message>
+        <source>VS</source>
+        <translation>GA</translation>
+    </message>
+    <message>
+        <source>Entnahme aus sonstigem Grund</source>
+        <translation>Removed for another reason</translation>
+    </message>
+    <message>
+        <source>EN</source>
+        <translation>RM</translation>
+    </message>
+    <message>
+        <source>Fische</source>
+        <translation>Fish</translation>
+    </message>
+    <message>
+        <source>Kauf und Verkauf von Fischen</source>
+        <translation>Buying and selling fish</translation>
+    </message>
+    <message>
+        <source>Pflanzen</source>
+        <translation>Plants</translation>
+    </message>
+    <message>
+        <source>Kauf und Verkauf von Pflanzen</source>
+        <translation>Buying and selling plants</translation>
+    </message>
+    <message>
+        <source>Wirbellose</source>
+        <translation>Invertebrates</translation>
+    </message>
+    <message>
+        <source>Kauf und Verkauf von Wirbellosen</source>
+        <translation>Buying and selling invertebrates</translation>
+    </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Buchungen ohne bekanntes Konto</source>
+        <translation>Entries without a known account</translation>
+    </message>
+    <message>
+        <source>Aquarium und Unterschrank</source>
+        <translation>Aquarium and cabinet</translation>
+    </message>
+    <message>
+        <source>Becken, Abdeckung, Unterschrank</source>
+        <translation>Tank, cover, cabinet</translation>
+    </message>
+    <message>
+        <source>Filter und Pumpen</source>
+        <translation>Filters and pumps</translation>
+    </message>
+    <message>
+        <source>Geräte und Ersatzteile</source>
+        <translation>Equipment and spare parts</translation>
+    </message>
+    <message>
+        <source>Filtermaterial</source>
+        <translation>Filter media</translation>
+    </message>
+    <message>
+        <source>Filtermatten, Filtermedien</source>
+        <translation>Filter pads, filter media</translation>
+    </message>
+    <message>
+        <source>Beleuchtung</source>
+        <translation>Lighting</translation>
+    </message>
+    <message>
+        <source>Leuchten und Leuchtmittel</source>
+        <translation>Lights and lamps</translation>
+    </message>
+    <message>
+        <source>Heizung</source>
+        <translation>Heating</translation>
+    </message>
+    <message>
+        <source>Heizer und Thermometer</source>
+        <translation>Heaters and thermometers</translation>
+    </message>
+    <message>
+        <source>Futter</source>
+        <translation>Food</translation>
+    </message>
+    <message>
+        <source>Trocken-, Frost- und Lebendfutter</source>
+        <translation>Dry, frozen and live food</translation>
+    </message>
+    <message>
+        <source>Dünger</source>
+        <translation>Fertiliser</translation>
+    </message>
+    <message>
+        <source>Flüssig- und Bodendünger</source>
+        <translation>Liquid and substrate fertiliser</translation>
+    </message>
+    <message>
+        <source>Wasseraufbereitung</source>
+        <translation>Water treatment</translation>
+    </message>
+    <message>
+        <source>Wasseraufbereiter, Umkehrosmose, Salze</source>
+        <translation>Conditioners, reverse osmosis, salts</translation>
+    </message>
+    <message>
+        <source>Medikamente</source>
+        <translation>Medication</translation>
+    </message>
+    <message>
+        <source>Heil- und Pflegemittel</source>
+        <translation>Remedies and care products</translation>
+    </message>
+    <message>
+        <source>Tests und Messgeräte</source>
+        <translation>Tests and meters</translation>
+    </message>
+    <message>
+        <source>Wassertests, Messgeräte, Reagenzien</source>
+        <translation>Water tests, meters, reagents</translation>
+    </message>
+    <message>
+        <source>Dekoration und Bodengrund</source>
+        <translation>Decoration and substrate</translation>
+    </message>
+    <message>
+        <source>Steine, Wurzeln, Kies, Sand</source>
+        <translation>Stones, roots, gravel, sand</translation>
+    </message>
+    <message>
+        <source>Strom und Wasser</source>
+        <translation>Electricity and water</translation>
+    </message>
+    <message>
+        <source>Laufende Kosten für Strom, Frisch- und Abwasser</source>
+        <translation>Running costs of electricity, fresh and waste water</translation>
+    </message>
+    <message>
+        <source>Sonstiges</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Alles andere</source>
+        <translation>Everything else</translation>
+    </message>
+</context>
+<context>
     <name>Korvane</name>
     <message>
         <source>Sonstige</source>
@@ -1186,6 +1533,34 @@ all income and expenses recorded so far on it will be moved to the account &quot
     <message>
         <source>Exportiert am:</source>
         <translation>Exported on:</translation>
+    </message>
+    <message>
+        <source> Tage</source>
+        <translation> days</translation>
+    </message>
+    <message>
+        <source> Woch.</source>
+        <translation> wks</translation>
+    </message>
+    <message>
+        <source> Mon.</source>
+        <translation> mths</translation>
+    </message>
+    <message>
+        <source> J.+</source>
+        <translation> yrs +</translation>
+    </message>
+    <message>
+        <source>Messung vom %1-%2 : pH: %3, T: %4°C, LW: %5 µS</source>
+        <translation>Measurement of %1-%2 : pH: %3, T: %4°C, EC: %5 µS</translation>
+    </message>
+    <message>
+        <source>Messung Aqcontrol</source>
+        <translation>Aqcontrol measurement</translation>
+    </message>
+    <message>
+        <source>Automatische Messung</source>
+        <translation>Automatic measurement</translation>
     </message>
 </context>
 <context>

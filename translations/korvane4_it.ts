@@ -1534,6 +1534,34 @@ tutte le entrate e uscite registrate finora su questo conto passeranno al conto 
         <source>Exportiert am:</source>
         <translation>Esportato il:</translation>
     </message>
+    <message>
+        <source> Tage</source>
+        <translation> giorni</translation>
+    </message>
+    <message>
+        <source> Woch.</source>
+        <translation> sett.</translation>
+    </message>
+    <message>
+        <source> Mon.</source>
+        <translation> mesi</translation>
+    </message>
+    <message>
+        <source> J.+</source>
+        <translation> anni +</translation>
+    </message>
+    <message>
+        <source>Messung vom %1-%2 : pH: %3, T: %4°C, LW: %5 µS</source>
+        <translation>Misurazione del %1-%2 : pH: %3, T: %4°C, cond.: %5 µS</translation>
+    </message>
+    <message>
+        <source>Messung Aqcontrol</source>
+        <translation>Misurazione Aqcontrol</translation>
+    </message>
+    <message>
+        <source>Automatische Messung</source>
+        <translation>Misurazione automatica</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommands</name>
