@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -58,10 +60,12 @@ THelpWindow::THelpWindow(const QString &collectionFile, QWidget *parent) : QMain
     // The help never keeps the program running on its own.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    m_engine =
-        new QHelpEngine(collectionFile.isEmpty() ? help::CollectionFile() : collectionFile, this);
+    m_collection = collectionFile.isEmpty() ? help::CollectionFile() : collectionFile;
+    // A missing collection would be created empty: the engine then works
+    // without one.
+    m_engine = new QHelpEngine(QFileInfo::exists(m_collection) ? m_collection : QString(), this);
     // The installed collection stays as it was built; the search index is
-    // kept in the user's cache folder.
+    // kept beside it.
     m_engine->setReadOnly(true);
     // The search engine indexes the book when the engine is set up, so it
     // has to exist before.
@@ -87,9 +91,22 @@ THelpWindow::THelpWindow(const QString &collectionFile, QWidget *parent) : QMain
     m_tabs->addTab(contents, tr("Inhalt"));
     connect(contents, &QHelpContentWidget::linkActivated, m_browser,
             [this](const QUrl &url) { m_browser->setSource(url); });
-    // The tree opens as far as the sections of the book.
+    // The tree marks the topic shown; it opens as far as the sections of the
+    // book once the engine has read it.
+    auto markTopic = [this, contents] {
+        const QUrl url = m_browser->source();
+        QModelIndex topic = contents->indexOf(url);
+        if (!topic.isValid())
+            topic = contents->indexOf(url.adjusted(QUrl::RemoveFragment));
+        if (topic.isValid())
+            contents->setCurrentIndex(topic);
+    };
+    connect(m_browser, &QTextBrowser::sourceChanged, contents, markTopic);
     connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, contents,
-            [contents] { contents->expandToDepth(1); });
+            [contents, markTopic] {
+                contents->expandToDepth(1);
+                markTopic();
+            });
 
     auto *indexPage = new QWidget(this);
     auto *indexLayout = new QVBoxLayout(indexPage);
@@ -127,8 +144,26 @@ THelpWindow::THelpWindow(const QString &collectionFile, QWidget *parent) : QMain
     auto startSearch = [this] { search(m_searchText->text()); };
     connect(searchButton, &QPushButton::clicked, this, startSearch);
     connect(m_searchText, &QLineEdit::returnPressed, this, startSearch);
-    connect(m_hits, &QListWidget::itemActivated, m_browser, [this](QListWidgetItem *item) {
-        m_browser->setSource(item->data(Qt::UserRole).toUrl());
+    // A hit opens with one click; the page scrolls to the first place of the
+    // first searched word.
+    auto openHit = [this](QListWidgetItem *item) {
+        const QUrl page = item->data(Qt::UserRole).toUrl();
+        if (page.isEmpty())
+            return;
+        m_browser->setSource(page);
+        const QString word =
+            m_searchText->text().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+        if (!word.isEmpty())
+            m_browser->find(word);
+    };
+    connect(m_hits, &QListWidget::itemActivated, this, openHit);
+    connect(m_hits, &QListWidget::itemClicked, this, openHit);
+    // The field of the chosen tab takes the typing.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this, indexPage, searchPage](int) {
+        if (m_tabs->currentWidget() == indexPage)
+            m_indexText->setFocus();
+        else if (m_tabs->currentWidget() == searchPage)
+            m_searchText->setFocus();
     });
 
     QToolBar *bar = addToolBar(tr("Navigation"));
@@ -149,9 +184,9 @@ THelpWindow::THelpWindow(const QString &collectionFile, QWidget *parent) : QMain
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 640});
+    splitter->setSizes({330, 670});
     setCentralWidget(splitter);
-    resize(960, 680);
+    resize(1000, 700);
 }
 
 QUrl THelpWindow::topicUrl(const QString &topic) const {
@@ -159,6 +194,12 @@ QUrl THelpWindow::topicUrl(const QString &topic) const {
 }
 
 bool THelpWindow::openContext(int context) {
+    if (m_namespace.isEmpty()) {
+        m_browser->setHtml(
+            tr("<h2>Korvane Hilfe</h2><p>Die Hilfedatei %1 wurde nicht gefunden.</p>")
+                .arg(m_collection.toHtmlEscaped()));
+        return false;
+    }
     // The book's index knows where each context is explained; the program's
     // own list of topics stands in for a book that lacks the identifier.
     const QList<QHelpLink> links =
@@ -232,10 +273,22 @@ THelpWindow *THelpWindow::showContext(int context) {
     QWidget *modal = QApplication::activeModalWidget();
     if (!window)
         window = new THelpWindow();
+    auto moveTo = [](THelpWindow *help, QWidget *parent) {
+        const QRect geometry = help->geometry();
+        const bool visible = help->isVisible();
+        help->setParent(parent, Qt::Window);
+        help->setGeometry(geometry);
+        help->setVisible(visible);
+    };
     if (window->parentWidget() != modal) {
-        const QRect geometry = window->geometry();
-        window->setParent(modal, Qt::Window);
-        window->setGeometry(geometry);
+        moveTo(window, modal);
+        // When the dialog ends, the help stays open on its own.
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            connect(dialog, &QDialog::finished, window, [moveTo, dialog] {
+                THelpWindow *help = sharedWindow();
+                if (help && help->parentWidget() == dialog)
+                    moveTo(help, nullptr);
+            });
     }
     window->openContext(context);
     window->show();

@@ -71,6 +71,7 @@ private:
     QLineEdit *m_indexText = nullptr;
     QLineEdit *m_searchText = nullptr;
     QListWidget *m_hits = nullptr;
+    QString m_collection;
     QString m_namespace;
     QString m_pendingSearch;
     bool m_indexing = false;

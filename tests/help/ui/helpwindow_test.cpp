@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QHelpEngine>
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -94,6 +96,12 @@ TEST_F(HelpWindowTest, OpensEveryContextsTopicInEveryLanguage) {
         EXPECT_FALSE(window.openContext(4711));
         EXPECT_EQ(window.browser()->source(), window.topicUrl(QStringLiteral("index.html")));
     }
+    // Without the book the window says which file it misses.
+    const QString missing = home.path(QStringLiteral("help/korvane4_xx.qhc"));
+    THelpWindow without(missing);
+    EXPECT_FALSE(without.openContext(help::Context::Contents));
+    EXPECT_TRUE(without.browser()->toPlainText().contains(missing));
+    EXPECT_FALSE(QFile::exists(missing));
 }
 
 TEST_F(HelpWindowTest, FullTextSearchFindsTheNitrateMeasurement) {
@@ -116,8 +124,9 @@ TEST_F(HelpWindowTest, FullTextSearchFindsTheNitrateMeasurement) {
         ASSERT_GE(row, 0);
         emit window.searchHits()->itemActivated(window.searchHits()->item(row));
         EXPECT_EQ(window.browser()->source().fileName(), QStringLiteral("howto-measurements.html"));
-        EXPECT_TRUE(
-            window.browser()->toPlainText().contains(QString::fromUtf8(word), Qt::CaseInsensitive));
+        // The page is shown at the word.
+        EXPECT_EQ(window.browser()->textCursor().selectedText().toLower(),
+                  QString::fromUtf8(word).toLower());
     }
 }
 
@@ -171,6 +180,26 @@ TEST_F(HelpWindowTest, HelpCommandOpensTheBookOfTheInterfaceLanguage) {
         EXPECT_EQ(window->browser()->source(), window->topicUrl(QStringLiteral("planner.html")));
         THelpWindow::closeShared();
     }
+}
+
+// Asked for from a modal dialog, the help belongs to the dialog while it is
+// open (so the dialog does not block it) and stays open after it.
+TEST_F(HelpWindowTest, HelpFromADialogOutlivesTheDialog) {
+    installation::setupPaths();
+    QDialog dialog;
+    QWidget *parentWhileOpen = nullptr;
+    QTimer::singleShot(0, &dialog, [&] {
+        parentWhileOpen = THelpWindow::showContext(help::Context::TankDataDialog)->parentWidget();
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(parentWhileOpen, &dialog);
+    THelpWindow *window = THelpWindow::shared();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->parentWidget(), nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->browser()->source(),
+              window->topicUrl(QStringLiteral("tank-data-dialog.html")));
 }
 
 TEST_F(HelpWindowTest, HomepageOpensTheAddressOfTheSetting) {
