@@ -98,6 +98,54 @@ QString TBexName::Text() const {
     return FRep ? fromWindows1252(Data(), Size()) : QString();
 }
 
+// ---------------------------------------------------------------------------
+// TBexNameCache
+
+namespace {
+constexpr std::uint32_t ReferenceBatch = 4096;
+}
+
+TBexNameCache::~TBexNameCache() {
+    for (Entry &entry : FEntries)
+        if (entry.Rep && entry.Rep->Refs.fetch_sub(entry.Reserved, std::memory_order_acq_rel) ==
+                             entry.Reserved) {
+            entry.Rep->~Rep();
+            std::free(entry.Rep);
+        }
+}
+
+TBexName TBexNameCache::Make(QByteArrayView bytes) {
+    const qsizetype length = std::min(bytes.size(), MaxNameLength);
+    if (length == 0)
+        return TBexName();
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    // Length, first, middle and last byte tell the names of one file apart well.
+    const std::size_t slot = (static_cast<std::size_t>(length) * 7 + data[0] * 3 +
+                              data[length / 2] * 5 + data[length - 1]) %
+                             Slots;
+    Entry &entry = FEntries[slot];
+    TBexName::Rep *rep = entry.Rep;
+    if (!rep || rep->Length != length || std::memcmp(rep->Chars, data, length) != 0) {
+        if (rep &&
+            rep->Refs.fetch_sub(entry.Reserved, std::memory_order_acq_rel) == entry.Reserved) {
+            rep->~Rep();
+            std::free(rep);
+        }
+        rep = TBexName::Intern(bytes.first(length));
+        // Intern's own reference counts as the first of the batch.
+        rep->Refs.fetch_add(ReferenceBatch - 1, std::memory_order_relaxed);
+        entry.Rep = rep;
+        entry.Reserved = ReferenceBatch;
+    }
+    // The cache always keeps one reference itself, so the name it compares
+    // with stays alive.
+    if (--entry.Reserved == 0) {
+        rep->Refs.fetch_add(ReferenceBatch, std::memory_order_relaxed);
+        entry.Reserved = ReferenceBatch;
+    }
+    return TBexName(rep);
+}
+
 bool SameTextAscii(QByteArrayView a, QByteArrayView b) {
     if (a.size() != b.size())
         return false;
