@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -21,53 +22,66 @@ TBexItemList::~TBexItemList() {
 }
 
 void TBexItemList::Reset() {
-    if (FCapacity > 1)
-        std::free(FHeap);
-    FInline = nullptr;
-    FCount = 0;
-    FCapacity = 0;
+    if (FBits & HeapBit)
+        std::free(HeapPart());
+    FBits = 0;
+}
+
+TBexItemList::Heap *TBexItemList::Grow(std::uint32_t capacity) {
+    const std::uint32_t count = static_cast<std::uint32_t>(Count());
+    auto *heap = static_cast<Heap *>(
+        std::malloc(sizeof(Heap) + sizeof(Item) * std::max<std::uint32_t>(capacity, 1)));
+    if (!heap)
+        throw std::bad_alloc();
+    heap->Count = count;
+    heap->Capacity = capacity;
+    if (count)
+        std::memcpy(heap->Items(), Data(), sizeof(Item) * count);
+    if (FBits & HeapBit)
+        std::free(HeapPart());
+    FBits = reinterpret_cast<std::uintptr_t>(heap) | HeapBit;
+    return heap;
 }
 
 void TBexItemList::Reserve(std::uint32_t capacity) {
-    if (capacity <= FCapacity || capacity <= 1) {
-        if (FCapacity == 0 && capacity == 1)
-            FCapacity = 1;
+    // One item fits inline.
+    if (capacity <= 1 || ((FBits & HeapBit) && capacity <= HeapPart()->Capacity))
         return;
-    }
-    auto *heap = static_cast<Item *>(std::malloc(sizeof(Item) * capacity));
-    if (!heap)
-        throw std::bad_alloc();
-    if (FCount)
-        std::memcpy(heap, Data(), sizeof(Item) * FCount);
-    if (FCapacity > 1)
-        std::free(FHeap);
-    FHeap = heap;
-    FCapacity = capacity;
+    Grow(capacity);
 }
 
 void TBexItemList::Append(Item item) {
-    const std::uint32_t capacity = std::max<std::uint32_t>(FCapacity, 1);
-    if (FCount == capacity) {
-        if (FCount >= std::numeric_limits<std::uint32_t>::max() / 2)
-            throw std::bad_alloc();
-        Reserve(FCount < 4 ? 4 : FCount + FCount / 2);
-    } else if (FCapacity == 0) {
-        FCapacity = 1;
+    if (FBits == 0 && item) {
+        FInline = item;
+        return;
     }
-    Data()[FCount++] = item;
+    Heap *heap = (FBits & HeapBit) ? HeapPart() : nullptr;
+    if (!heap || heap->Count == heap->Capacity) {
+        const std::uint32_t count = static_cast<std::uint32_t>(Count());
+        if (count >= std::numeric_limits<std::uint32_t>::max() / 2)
+            throw std::bad_alloc();
+        heap = Grow(count < 4 ? 4 : count + count / 2);
+    }
+    heap->Items()[heap->Count++] = item;
 }
 
 void TBexItemList::Insert(int index, Item item) {
-    Append(nullptr);
+    Append(nullptr); // always leaves a heap array
     Item *data = Data();
-    std::memmove(data + index + 1, data + index, sizeof(Item) * (FCount - 1 - index));
+    const int count = Count();
+    std::memmove(data + index + 1, data + index, sizeof(Item) * (count - 1 - index));
     data[index] = item;
 }
 
 void TBexItemList::RemoveAt(int index) {
-    Item *data = Data();
-    std::memmove(data + index, data + index + 1, sizeof(Item) * (FCount - 1 - index));
-    --FCount;
+    if (!(FBits & HeapBit)) {
+        FBits = 0;
+        return;
+    }
+    Heap *heap = HeapPart();
+    std::memmove(heap->Items() + index, heap->Items() + index + 1,
+                 sizeof(Item) * (heap->Count - 1 - index));
+    --heap->Count;
 }
 
 // ---------------------------------------------------------------------------

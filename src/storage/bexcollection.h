@@ -24,8 +24,10 @@ private:
 
 class TBexCollection;
 
-// Compact growable array of item pointers; one pointer is held inline so the
-// many small lists of a large tree need no allocation of their own.
+// Compact growable array of item pointers, one pointer wide: a list of one
+// (present) item holds it inline, so the many small lists of a large tree need
+// no allocation of their own; longer lists, and lists with empty slots, keep
+// count and capacity in front of their heap array.
 class TBexItemList {
 public:
     using Item = class TBexCollectionItem *;
@@ -34,9 +36,13 @@ public:
     TBexItemList &operator=(const TBexItemList &) = delete;
     ~TBexItemList();
 
-    int Count() const { return static_cast<int>(FCount); }
-    Item *Data() { return FCapacity <= 1 ? &FInline : FHeap; }
-    Item const *Data() const { return FCapacity <= 1 ? &FInline : FHeap; }
+    int Count() const {
+        if (!(FBits & HeapBit))
+            return FBits != 0 ? 1 : 0;
+        return static_cast<int>(HeapPart()->Count);
+    }
+    Item *Data() { return (FBits & HeapBit) ? HeapPart()->Items() : &FInline; }
+    Item const *Data() const { return (FBits & HeapBit) ? HeapPart()->Items() : &FInline; }
     Item &operator[](int i) { return Data()[i]; }
     Item operator[](int i) const { return Data()[i]; }
     void Reserve(std::uint32_t capacity);
@@ -46,12 +52,19 @@ public:
     void Reset(); // releases the storage, does not free items
 
 private:
-    union {
-        Item FInline = nullptr;
-        Item *FHeap;
+    struct Heap { // followed by Capacity items
+        std::uint32_t Count;
+        std::uint32_t Capacity;
+        Item *Items() { return reinterpret_cast<Item *>(this + 1); }
     };
-    std::uint32_t FCount = 0;
-    std::uint32_t FCapacity = 0; // 0 or 1: the inline slot is used
+    static constexpr std::uintptr_t HeapBit = 1; // items and arrays are aligned
+    Heap *HeapPart() const { return reinterpret_cast<Heap *>(FBits & ~HeapBit); }
+    Heap *Grow(std::uint32_t capacity);
+
+    union {
+        std::uintptr_t FBits = 0; // 0: empty; HeapBit set: Heap; else one item
+        Item FInline;
+    };
 };
 
 // An object that belongs to at most one collection. Freeing it removes it

@@ -3,6 +3,7 @@
 #include "storage/bexbinarystreamdata.h"
 
 #include <QLocale>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
@@ -382,4 +383,45 @@ TEST(BexTree, ItemsOfALoadedTreeLiveOnAfterItAndOnOtherThreads) {
     rebuilt.Attributes().Add(std::unique_ptr<TBexBinaryAttribute>(attribute));
     TBexBinaryAnsiString::AddValue(expected, "Text", QStringLiteral("Eintrag 777"));
     EXPECT_EQ(rebuilt.SaveToBytes(), expected.SaveToBytes());
+}
+
+TEST(BexTree, ChildListsThroughEveryLengthKeepOrderAndEmptySlots) {
+    TBexBinaryTag root;
+    auto names = [&root] {
+        QStringList list;
+        for (int i = 0; i < root.Count(); ++i)
+            list << (root.Tags(i) ? root.Tags(i)->Name() : QStringLiteral("-"));
+        return list.join(u' ');
+    };
+    std::unique_ptr<TBexCollectionItem> taken;
+    const struct {
+        const char *step;
+        std::function<void()> run;
+        const char *expected;
+    } steps[] = {
+        {"one empty slot", [&] { root.SetCount(1); }, "-"},
+        {"back to none", [&] { root.SetCount(0); }, ""},
+        {"one tag", [&] { root.AddTag("B"); }, "B"},
+        {"insert in front", [&] { root.Insert(0, std::make_unique<TBexBinaryTag>("A")); }, "A B"},
+        {"delete the first", [&] { root.Delete(0); }, "B"},
+        {"empty slot after it", [&] { root.AddEmptySlot(); }, "B -"},
+        {"slot dropped", [&] { root.SetCount(1); }, "B"},
+        {"taken out", [&] { taken = root.Extract(0); }, ""},
+        {"put back", [&] { root.Insert(5, std::move(taken)); }, "B"},
+        {"null refused, slot added", [&] { root.Insert(0, nullptr), root.AddEmptySlot(); }, "B -"},
+        {"grown",
+         [&] {
+             for (const char *name : {"C", "D", "E", "F", "G"})
+                 root.AddTag(name);
+         },
+         "B - C D E F G"},
+        {"moved", [&] { root.MoveRange(2, 2, 5); }, "B - E F G C D"},
+        {"shrunk", [&] { root.SetCount(2); }, "B -"},
+        {"last one deleted", [&] { root.Delete(0), root.Delete(0); }, ""},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        step.run();
+        EXPECT_EQ(names(), QString::fromLatin1(step.expected));
+    }
 }
