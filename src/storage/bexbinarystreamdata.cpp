@@ -63,11 +63,7 @@ public:
         FReader.RequireAtLeast(childCount, MinTagSize);
         tag.ReserveItems(childCount);
         for (std::uint32_t i = 0; i < childCount; ++i) {
-            TBexBinaryTag *child;
-            {
-                const TBexNodeArena::Scope scope(FArena);
-                child = new TBexBinaryTag();
-            }
+            auto *child = new TBexBinaryTag();
             tag.AppendQuiet(child);
             ReadTag(*child);
         }
@@ -95,11 +91,7 @@ private:
             }
             if (!type)
                 TBexReader::Fail();
-            TBexBinaryAttribute *attribute;
-            {
-                const TBexNodeArena::Scope scope(FArena);
-                attribute = type->Create().release();
-            }
+            TBexBinaryAttribute *attribute = type->Create().release();
             list.AppendQuiet(attribute);
             TBexName name;
             try {
@@ -143,7 +135,10 @@ private:
     }
 
     TBexReader &FReader;
+    // Every item made while reading (tags, attributes and whatever the
+    // values make) is placed in the arena.
     TBexNodeArena FArena;
+    TBexNodeArena::Scope FArenaScope{FArena};
     std::unordered_set<std::string_view> FNames;
     bool FUseSet = false;
     int FNextAuto = 2;
