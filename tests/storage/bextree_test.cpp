@@ -425,3 +425,29 @@ TEST(BexTree, ChildListsThroughEveryLengthKeepOrderAndEmptySlots) {
         EXPECT_EQ(names(), QString::fromLatin1(step.expected));
     }
 }
+
+TEST(BexTree, ManyDistinctNamesReadBackExactly) {
+    // More names than the reader keeps at hand, alternating, so that names
+    // are dropped from its cache and fetched again while the tree holds them.
+    TBexBinaryStreamData written;
+    for (int i = 0; i < 400; ++i) {
+        TBexBinaryTag *tag = written.AddTag(QStringLiteral("Tag%1").arg(i % 150));
+        TBexBinaryLongint::AddValue(tag, QStringLiteral("Wert%1").arg(i % 97), i);
+        TBexBinaryLongint::AddValue(tag, QStringLiteral("W%1").arg(i % 13), -i);
+    }
+    const QByteArray bytes = written.SaveToBytes();
+    auto loaded = std::make_unique<TBexBinaryStreamData>();
+    ASSERT_EQ(loaded->LoadFromBytes(bytes), TBexLoadResult::Ok);
+    loaded->Delete(0); // freed while other names are still cached
+    TBexBinaryStreamData again;
+    ASSERT_EQ(again.LoadFromBytes(bytes), TBexLoadResult::Ok);
+    loaded.reset();
+    ASSERT_EQ(again.Count(), 400);
+    for (int i = 0; i < 400; ++i) {
+        const TBexBinaryTag *tag = again.Tags(i);
+        EXPECT_EQ(tag->Name(), QStringLiteral("Tag%1").arg(i % 150));
+        EXPECT_EQ(tag->ReadInteger(QStringLiteral("Wert%1").arg(i % 97), 0), i);
+        EXPECT_EQ(tag->ReadInteger(QStringLiteral("W%1").arg(i % 13), 0), -i);
+    }
+    EXPECT_EQ(again.SaveToBytes(), bytes);
+}
