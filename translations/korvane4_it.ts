@@ -1552,7 +1552,7 @@ tutte le entrate e uscite registrate finora su questo conto passeranno al conto 
     </message>
     <message>
         <source>Messung vom %1-%2 : pH: %3, T: %4°C, LW: %5 µS</source>
-        <translation>Misurazione del %1-%2 : pH: %3, T: %4°C, cond.: %5 µS</translation>
+        <translation>Misurazione del %1-%2: pH %3, T %4°C, cond. %5 µS</translation>
     </message>
     <message>
         <source>Messung Aqcontrol</source>
@@ -6349,7 +6349,7 @@ Vuoi procedere?</translation>
     </message>
     <message>
         <source>Gewechselt:</source>
-        <translation>Cambiata:</translation>
+        <translation>Quantità cambiata:</translation>
     </message>
     <message>
         <source>Davon Osmosewasser:</source>
