@@ -135,6 +135,10 @@ private:
     }
 
     TBexReader &FReader;
+    // Every item made while reading (tags, attributes and whatever the
+    // values make) is placed in the arena.
+    TBexNodeArena FArena;
+    TBexNodeArena::Scope FArenaScope{FArena};
     std::unordered_set<std::string_view> FNames;
     bool FUseSet = false;
     int FNextAuto = 2;

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -19,57 +22,199 @@ TBexItemList::~TBexItemList() {
 }
 
 void TBexItemList::Reset() {
-    if (FCapacity > 1)
-        std::free(FHeap);
-    FInline = nullptr;
-    FCount = 0;
-    FCapacity = 0;
+    if (FBits & HeapBit)
+        std::free(HeapPart());
+    FBits = 0;
+}
+
+TBexItemList::Heap *TBexItemList::Grow(std::uint32_t capacity) {
+    const std::uint32_t count = static_cast<std::uint32_t>(Count());
+    auto *heap = static_cast<Heap *>(
+        std::malloc(sizeof(Heap) + sizeof(Item) * std::max<std::uint32_t>(capacity, 1)));
+    if (!heap)
+        throw std::bad_alloc();
+    heap->Count = count;
+    heap->Capacity = capacity;
+    if (count)
+        std::memcpy(heap->Items(), Data(), sizeof(Item) * count);
+    if (FBits & HeapBit)
+        std::free(HeapPart());
+    FBits = reinterpret_cast<std::uintptr_t>(heap) | HeapBit;
+    return heap;
 }
 
 void TBexItemList::Reserve(std::uint32_t capacity) {
-    if (capacity <= FCapacity || capacity <= 1) {
-        if (FCapacity == 0 && capacity == 1)
-            FCapacity = 1;
+    // One item fits inline.
+    if (capacity <= 1 || ((FBits & HeapBit) && capacity <= HeapPart()->Capacity))
         return;
-    }
-    auto *heap = static_cast<Item *>(std::malloc(sizeof(Item) * capacity));
-    if (!heap)
-        throw std::bad_alloc();
-    if (FCount)
-        std::memcpy(heap, Data(), sizeof(Item) * FCount);
-    if (FCapacity > 1)
-        std::free(FHeap);
-    FHeap = heap;
-    FCapacity = capacity;
+    Grow(capacity);
 }
 
 void TBexItemList::Append(Item item) {
-    const std::uint32_t capacity = std::max<std::uint32_t>(FCapacity, 1);
-    if (FCount == capacity) {
-        if (FCount >= std::numeric_limits<std::uint32_t>::max() / 2)
-            throw std::bad_alloc();
-        Reserve(FCount < 4 ? 4 : FCount + FCount / 2);
-    } else if (FCapacity == 0) {
-        FCapacity = 1;
+    if (FBits == 0 && item) {
+        FInline = item;
+        return;
     }
-    Data()[FCount++] = item;
+    Heap *heap = (FBits & HeapBit) ? HeapPart() : nullptr;
+    if (!heap || heap->Count == heap->Capacity) {
+        const std::uint32_t count = static_cast<std::uint32_t>(Count());
+        if (count >= std::numeric_limits<std::uint32_t>::max() / 2)
+            throw std::bad_alloc();
+        heap = Grow(count < 4 ? 4 : count + count / 2);
+    }
+    heap->Items()[heap->Count++] = item;
 }
 
 void TBexItemList::Insert(int index, Item item) {
-    Append(nullptr);
+    Append(nullptr); // always leaves a heap array
     Item *data = Data();
-    std::memmove(data + index + 1, data + index, sizeof(Item) * (FCount - 1 - index));
+    const int count = Count();
+    std::memmove(data + index + 1, data + index, sizeof(Item) * (count - 1 - index));
     data[index] = item;
 }
 
 void TBexItemList::RemoveAt(int index) {
-    Item *data = Data();
-    std::memmove(data + index, data + index + 1, sizeof(Item) * (FCount - 1 - index));
-    --FCount;
+    if (!(FBits & HeapBit)) {
+        FBits = 0;
+        return;
+    }
+    Heap *heap = HeapPart();
+    std::memmove(heap->Items() + index, heap->Items() + index + 1,
+                 sizeof(Item) * (heap->Count - 1 - index));
+    --heap->Count;
+}
+
+// ---------------------------------------------------------------------------
+// TBexNodeArena
+
+namespace {
+
+// Blocks are aligned to their size, so an item finds its block from its own
+// address. Larger items than MaxArenaItem take the heap.
+constexpr std::size_t BlockSize = 64 * 1024;
+constexpr std::size_t MaxArenaItem = 1024;
+// Held by the arena while it still fills a block, so that items freed early
+// cannot make the count reach zero.
+constexpr std::int64_t ArenaHold = std::int64_t(1) << 40;
+
+thread_local TBexNodeArena *activeArena = nullptr;
+// The memory handed out last by the active arena; the item constructed there
+// marks itself as placed in the arena.
+thread_local void *arenaPlacement = nullptr;
+
+} // namespace
+
+struct TBexNodeArena::Block {
+    std::atomic<std::int64_t> Live{ArenaHold};
+};
+
+namespace {
+constexpr std::size_t BlockHeader = (sizeof(std::atomic<std::int64_t>) + 15) & ~std::size_t(15);
+}
+
+TBexNodeArena::~TBexNodeArena() {
+    Retire();
+}
+
+TBexNodeArena::Scope::Scope(TBexNodeArena &arena) : FPrevious(activeArena) {
+    activeArena = &arena;
+}
+
+TBexNodeArena::Scope::~Scope() {
+    activeArena = FPrevious;
+}
+
+void TBexNodeArena::Retire() {
+    if (!FBlock)
+        return;
+    const std::int64_t drop = ArenaHold - FPlaced;
+    if (FBlock->Live.fetch_sub(drop, std::memory_order_acq_rel) == drop) {
+        FBlock->~Block();
+        std::free(FBlock);
+    }
+    FBlock = nullptr;
+    FNext = FEnd = nullptr;
+    FPlaced = 0;
+}
+
+void *TBexNodeArena::Allocate(std::size_t size) {
+    if (size > MaxArenaItem)
+        return nullptr;
+    // An item whose size is a multiple of 16 may need that alignment.
+    const std::size_t alignment = size % 16 == 0 ? 16 : 8;
+    size = (size + 7) & ~std::size_t(7);
+    auto *at = reinterpret_cast<char *>((reinterpret_cast<std::uintptr_t>(FNext) + alignment - 1) &
+                                        ~(alignment - 1));
+    if (!FBlock || at + size > FEnd) {
+        Retire();
+        void *memory = std::aligned_alloc(BlockSize, BlockSize);
+        if (!memory)
+            throw std::bad_alloc();
+        FBlock = new (memory) Block;
+        FEnd = static_cast<char *>(memory) + BlockSize;
+        at = static_cast<char *>(memory) + BlockHeader;
+    }
+    FNext = at + size;
+    ++FPlaced;
+    return at;
+}
+
+bool TBexNodeArena::Holds(const void *memory) const {
+    const auto *at = static_cast<const char *>(memory);
+    return FBlock && at >= reinterpret_cast<const char *>(FBlock) && at < FEnd;
+}
+
+void TBexNodeArena::Release(void *memory) {
+    auto *block = reinterpret_cast<Block *>(reinterpret_cast<std::uintptr_t>(memory) &
+                                            ~(std::uintptr_t(BlockSize) - 1));
+    if (block->Live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        block->~Block();
+        std::free(block);
+    }
 }
 
 // ---------------------------------------------------------------------------
 // TBexCollectionItem
+
+TBexCollectionItem::TBexCollectionItem() {
+    if (arenaPlacement == this) {
+        FItemFlags = InArena;
+        arenaPlacement = nullptr;
+    }
+}
+
+void *TBexCollectionItem::operator new(std::size_t size) {
+    if (activeArena)
+        if (void *memory = activeArena->Allocate(size)) {
+            arenaPlacement = memory;
+            return memory;
+        }
+    return ::operator new(size);
+}
+
+void TBexCollectionItem::operator delete(void *memory) noexcept {
+    if (!memory)
+        return;
+    if (activeArena && activeArena->Holds(memory)) {
+        arenaPlacement = nullptr;
+        TBexNodeArena::Release(memory);
+    } else {
+        ::operator delete(memory);
+    }
+}
+
+void TBexCollectionItem::operator delete(TBexCollectionItem *item,
+                                         std::destroying_delete_t) noexcept {
+    if (!item)
+        return;
+    const bool inArena = item->FItemFlags & InArena;
+    void *memory = dynamic_cast<void *>(item); // the whole object, not only this part
+    item->~TBexCollectionItem();
+    if (inArena)
+        TBexNodeArena::Release(memory);
+    else
+        ::operator delete(memory);
+}
 
 TBexCollectionItem::~TBexCollectionItem() {
     if (FCollection && !(FItemFlags & PartOfOwner))

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <new>
 
 namespace korvane {
 
@@ -23,8 +24,10 @@ private:
 
 class TBexCollection;
 
-// Compact growable array of item pointers; one pointer is held inline so the
-// many small lists of a large tree need no allocation of their own.
+// Compact growable array of item pointers, one pointer wide: a list of one
+// (present) item holds it inline, so the many small lists of a large tree need
+// no allocation of their own; longer lists, and lists with empty slots, keep
+// count and capacity in front of their heap array.
 class TBexItemList {
 public:
     using Item = class TBexCollectionItem *;
@@ -33,9 +36,13 @@ public:
     TBexItemList &operator=(const TBexItemList &) = delete;
     ~TBexItemList();
 
-    int Count() const { return static_cast<int>(FCount); }
-    Item *Data() { return FCapacity <= 1 ? &FInline : FHeap; }
-    Item const *Data() const { return FCapacity <= 1 ? &FInline : FHeap; }
+    int Count() const {
+        if (!(FBits & HeapBit))
+            return FBits != 0 ? 1 : 0;
+        return static_cast<int>(HeapPart()->Count);
+    }
+    Item *Data() { return (FBits & HeapBit) ? HeapPart()->Items() : &FInline; }
+    Item const *Data() const { return (FBits & HeapBit) ? HeapPart()->Items() : &FInline; }
     Item &operator[](int i) { return Data()[i]; }
     Item operator[](int i) const { return Data()[i]; }
     void Reserve(std::uint32_t capacity);
@@ -45,12 +52,19 @@ public:
     void Reset(); // releases the storage, does not free items
 
 private:
-    union {
-        Item FInline = nullptr;
-        Item *FHeap;
+    struct Heap { // followed by Capacity items
+        std::uint32_t Count;
+        std::uint32_t Capacity;
+        Item *Items() { return reinterpret_cast<Item *>(this + 1); }
     };
-    std::uint32_t FCount = 0;
-    std::uint32_t FCapacity = 0; // 0 or 1: the inline slot is used
+    static constexpr std::uintptr_t HeapBit = 1; // items and arrays are aligned
+    Heap *HeapPart() const { return reinterpret_cast<Heap *>(FBits & ~HeapBit); }
+    Heap *Grow(std::uint32_t capacity);
+
+    union {
+        std::uintptr_t FBits = 0; // 0: empty; HeapBit set: Heap; else one item
+        Item FInline;
+    };
 };
 
 // An object that belongs to at most one collection. Freeing it removes it
@@ -58,7 +72,7 @@ private:
 // collection and upwards until they reach an item that ignores changes.
 class TBexCollectionItem {
 public:
-    TBexCollectionItem() = default;
+    TBexCollectionItem();
     TBexCollectionItem(const TBexCollectionItem &) = delete;
     TBexCollectionItem &operator=(const TBexCollectionItem &) = delete;
     virtual ~TBexCollectionItem();
@@ -89,9 +103,16 @@ public:
     // Order of two items; plain items cannot be compared (raises an error).
     virtual int Compare(const TBexCollectionItem &other) const;
 
+    // Items come from the heap, or from the blocks of a TBexNodeArena while
+    // one is active on the thread (the tree reader). Freeing an item gives
+    // its memory back to wherever it came from.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *memory) noexcept; // a constructor failed
+    static void operator delete(TBexCollectionItem *item, std::destroying_delete_t) noexcept;
+
 protected:
     // Bit flags kept for the classes above (fills what would be padding).
-    enum : std::uint8_t { PartOfOwner = 1 };
+    enum : std::uint8_t { PartOfOwner = 1, InArena = 2 };
 
 private:
     friend class TBexCollection;
@@ -100,6 +121,44 @@ private:
 
 protected:
     std::uint8_t FItemFlags = 0;
+};
+
+// Memory for the many small items of a tree being read: items are placed one
+// after the other in large blocks instead of one heap allocation each. Only
+// the thread that activates the arena (Scope) places items in it; a block
+// goes back to the heap when its last item is freed, on any thread. The
+// items outlive the arena.
+class TBexNodeArena {
+public:
+    TBexNodeArena() = default;
+    TBexNodeArena(const TBexNodeArena &) = delete;
+    TBexNodeArena &operator=(const TBexNodeArena &) = delete;
+    ~TBexNodeArena(); // gives up the unused rest of the current block
+
+    // Places the items created on this thread during its lifetime in arena.
+    class Scope {
+    public:
+        explicit Scope(TBexNodeArena &arena);
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+        ~Scope();
+
+    private:
+        TBexNodeArena *FPrevious;
+    };
+
+private:
+    friend class TBexCollectionItem;
+    struct Block;
+    void *Allocate(std::size_t size); // none when the item is too large
+    bool Holds(const void *memory) const;
+    static void Release(void *memory);
+    void Retire();
+
+    Block *FBlock = nullptr;
+    char *FNext = nullptr;
+    char *FEnd = nullptr;
+    std::int64_t FPlaced = 0; // items placed in the current block
 };
 
 // An ordered list of items that it owns; itself an item, so collections nest.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 namespace korvane {
 
@@ -96,6 +97,67 @@ TBexName TBexName::FromText(QAnyStringView text) {
 
 QString TBexName::Text() const {
     return FRep ? fromWindows1252(Data(), Size()) : QString();
+}
+
+// ---------------------------------------------------------------------------
+// TBexNameCache
+
+namespace {
+constexpr std::uint32_t ReferenceBatch = 4096;
+}
+
+TBexNameCache::~TBexNameCache() {
+    for (Entry &entry : FEntries)
+        if (entry.Rep && entry.Rep->Refs.fetch_sub(entry.Reserved, std::memory_order_acq_rel) ==
+                             entry.Reserved) {
+            entry.Rep->~Rep();
+            std::free(entry.Rep);
+        }
+}
+
+TBexName TBexNameCache::Make(QByteArrayView bytes) {
+    const qsizetype length = std::min(bytes.size(), MaxNameLength);
+    if (length == 0)
+        return TBexName();
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    // Length, first, middle and last byte tell the names of one file apart
+    // well; two entries per set, the one used last in front, so that two
+    // names alternating in the same set do not push each other out.
+    const std::uint32_t key = static_cast<std::uint32_t>(length) | std::uint32_t(data[0]) << 8 |
+                              std::uint32_t(data[length / 2]) << 16 |
+                              std::uint32_t(data[length - 1]) << 24;
+    constexpr std::size_t Sets = Slots / 2;
+    Entry *set = &FEntries[((key * 0x9E3779B1u) >> 16) % Sets * 2];
+    auto matches = [&](const Entry &entry) {
+        return entry.Rep && entry.Rep->Length == length &&
+               std::memcmp(entry.Rep->Chars, data, static_cast<std::size_t>(length)) == 0;
+    };
+    if (!matches(set[0])) {
+        if (matches(set[1])) {
+            std::swap(set[0], set[1]);
+        } else {
+            Entry &old = set[1];
+            if (old.Rep &&
+                old.Rep->Refs.fetch_sub(old.Reserved, std::memory_order_acq_rel) == old.Reserved) {
+                old.Rep->~Rep();
+                std::free(old.Rep);
+            }
+            old = set[0];
+            TBexName::Rep *rep = TBexName::Intern(bytes.first(length));
+            // Intern's own reference counts as the first of the batch.
+            rep->Refs.fetch_add(ReferenceBatch - 1, std::memory_order_relaxed);
+            set[0].Rep = rep;
+            set[0].Reserved = ReferenceBatch;
+        }
+    }
+    Entry &entry = set[0];
+    // The cache always keeps one reference itself, so the name it compares
+    // with stays alive.
+    if (--entry.Reserved == 0) {
+        entry.Rep->Refs.fetch_add(ReferenceBatch, std::memory_order_relaxed);
+        entry.Reserved = ReferenceBatch;
+    }
+    return TBexName(entry.Rep);
 }
 
 bool SameTextAscii(QByteArrayView a, QByteArrayView b) {

@@ -38,6 +38,7 @@ public:
     bool operator==(QByteArrayView bytes) const { return View() == bytes; }
 
 private:
+    friend class TBexNameCache;
     struct Rep {
         std::atomic<std::uint32_t> Refs;
         std::uint8_t Length;
@@ -47,6 +48,27 @@ private:
     static Rep *Intern(QByteArrayView bytes);
     static void Release(Rep *rep);
     Rep *FRep = nullptr;
+};
+
+// Names for one reader of a large tree: the names met recently are held with
+// a batch of references taken at once, so that handing one out costs no
+// atomic operation. Unused references go back when the cache is freed.
+class TBexNameCache {
+public:
+    TBexNameCache() = default;
+    TBexNameCache(const TBexNameCache &) = delete;
+    TBexNameCache &operator=(const TBexNameCache &) = delete;
+    ~TBexNameCache();
+
+    TBexName Make(QByteArrayView bytes); // longer input is cut to 255 bytes
+
+private:
+    struct Entry {
+        TBexName::Rep *Rep = nullptr;
+        std::uint32_t Reserved = 0; // references taken and not handed out
+    };
+    static constexpr std::size_t Slots = 64;
+    Entry FEntries[Slots];
 };
 
 // Equality of two single-byte names ignoring the case of the ASCII letters

@@ -224,9 +224,18 @@ qint64 TBexReader::Remaining() const {
 }
 
 void TBexReader::RequireAtLeast(std::uint64_t count, std::uint64_t minimumSize) {
+    if (count == 0)
+        return;
     const qint64 remaining = Remaining();
-    if (remaining >= 0 && count > 0 &&
-        count > static_cast<std::uint64_t>(remaining) / std::max<std::uint64_t>(minimumSize, 1))
+    if (remaining < 0)
+        return;
+    const std::uint64_t size = std::max<std::uint64_t>(minimumSize, 1);
+    // Multiplying is far cheaper than dividing, and counts and sizes are
+    // small enough here (32 bits each) that the product cannot overflow.
+    const bool exceeds = count <= 0xFFFFFFFFu && size <= 0xFFFFFFFFu
+                             ? count * size > static_cast<std::uint64_t>(remaining)
+                             : count > static_cast<std::uint64_t>(remaining) / size;
+    if (exceeds)
         Fail();
 }
 
@@ -322,7 +331,7 @@ TBexName TBexReader::ReadShortName() {
         return TBexName();
     if (FEnd - FPos < length && !Fill(length))
         Fail();
-    TBexName name(QByteArrayView(FBuffer.get() + FPos, length));
+    TBexName name = FNames.Make(QByteArrayView(FBuffer.get() + FPos, length));
     FPos += length;
     return name;
 }

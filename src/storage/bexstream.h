@@ -104,6 +104,7 @@ private:
     qint64 FEnd = 0;
     qint64 FDeviceLeft = -1; // bytes not yet buffered; -1 unknown
     bool FSequential = false;
+    TBexNameCache FNames;
 };
 
 // Thrown by TBexReader; the loaders turn it into their result code.

@@ -3,7 +3,9 @@
 #include "storage/bexbinarystreamdata.h"
 
 #include <QLocale>
+#include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 #include <vector>
 
 using namespace korvane;
@@ -339,4 +341,113 @@ TEST(BexTree, FreeingATagDetachesItAndItsSubtree) {
     delete a;
     ASSERT_EQ(root.Count(), 1);
     EXPECT_EQ(root.Tags(0), b);
+}
+
+TEST(BexTree, ItemsOfALoadedTreeLiveOnAfterItAndOnOtherThreads) {
+    // Enough tags and attributes that the reader's items span many blocks.
+    constexpr int count = 3000;
+    auto fill = [](TBexBinaryTag &tag, int number) {
+        TBexBinaryLongint::AddValue(tag, "Number", number);
+        TBexBinaryAnsiString::AddValue(tag, "Text", QStringLiteral("Eintrag %1").arg(number));
+    };
+    TBexBinaryStreamData written;
+    for (int i = 0; i < count; ++i)
+        fill(*written.AddTag("Item"), i);
+    auto loaded = std::make_unique<TBexBinaryStreamData>();
+    ASSERT_EQ(loaded->LoadFromBytes(written.SaveToBytes()), TBexLoadResult::Ok);
+    ASSERT_EQ(loaded->Count(), count);
+
+    // Tags taken out of the tree (first, last and some between), one attribute
+    // moved on its own, one tag freed on another thread, then the tree freed.
+    std::vector<std::unique_ptr<TBexBinaryTag>> kept;
+    for (int i : {count - 1, 2000, 777, 1, 0}) {
+        auto item = loaded->Extract(i);
+        kept.emplace(kept.begin(), static_cast<TBexBinaryTag *>(item.release()));
+    }
+    std::unique_ptr<TBexCollectionItem> text = kept[2]->Attributes().Extract(1);
+    std::unique_ptr<TBexCollectionItem> other = loaded->Extract(1500);
+    std::thread([&other] { other.reset(); }).join();
+    loaded.reset();
+
+    TBexBinaryStreamData rebuilt;
+    TBexBinaryStreamData expected;
+    const int numbers[] = {0, 1, 777, 2000, count - 1};
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        EXPECT_EQ(kept[k]->ReadInteger("Number", -1), numbers[k]);
+        rebuilt.AddChild(std::move(kept[k]));
+        fill(*expected.AddTag("Item"), numbers[k]);
+    }
+    expected.Tags(2)->Attributes().Delete(1);
+    auto *attribute = static_cast<TBexBinaryAttribute *>(text.release());
+    EXPECT_EQ(attribute->GetAsText(), QStringLiteral("Eintrag 777"));
+    rebuilt.Attributes().Add(std::unique_ptr<TBexBinaryAttribute>(attribute));
+    TBexBinaryAnsiString::AddValue(expected, "Text", QStringLiteral("Eintrag 777"));
+    EXPECT_EQ(rebuilt.SaveToBytes(), expected.SaveToBytes());
+}
+
+TEST(BexTree, ChildListsThroughEveryLengthKeepOrderAndEmptySlots) {
+    TBexBinaryTag root;
+    auto names = [&root] {
+        QStringList list;
+        for (int i = 0; i < root.Count(); ++i)
+            list << (root.Tags(i) ? root.Tags(i)->Name() : QStringLiteral("-"));
+        return list.join(u' ');
+    };
+    std::unique_ptr<TBexCollectionItem> taken;
+    const struct {
+        const char *step;
+        std::function<void()> run;
+        const char *expected;
+    } steps[] = {
+        {"one empty slot", [&] { root.SetCount(1); }, "-"},
+        {"back to none", [&] { root.SetCount(0); }, ""},
+        {"one tag", [&] { root.AddTag("B"); }, "B"},
+        {"insert in front", [&] { root.Insert(0, std::make_unique<TBexBinaryTag>("A")); }, "A B"},
+        {"delete the first", [&] { root.Delete(0); }, "B"},
+        {"empty slot after it", [&] { root.AddEmptySlot(); }, "B -"},
+        {"slot dropped", [&] { root.SetCount(1); }, "B"},
+        {"taken out", [&] { taken = root.Extract(0); }, ""},
+        {"put back", [&] { root.Insert(5, std::move(taken)); }, "B"},
+        {"null refused, slot added", [&] { root.Insert(0, nullptr), root.AddEmptySlot(); }, "B -"},
+        {"grown",
+         [&] {
+             for (const char *name : {"C", "D", "E", "F", "G"})
+                 root.AddTag(name);
+         },
+         "B - C D E F G"},
+        {"moved", [&] { root.MoveRange(2, 2, 5); }, "B - E F G C D"},
+        {"shrunk", [&] { root.SetCount(2); }, "B -"},
+        {"last one deleted", [&] { root.Delete(0), root.Delete(0); }, ""},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        step.run();
+        EXPECT_EQ(names(), QString::fromLatin1(step.expected));
+    }
+}
+
+TEST(BexTree, ManyDistinctNamesReadBackExactly) {
+    // More names than the reader keeps at hand, alternating, so that names
+    // are dropped from its cache and fetched again while the tree holds them.
+    TBexBinaryStreamData written;
+    for (int i = 0; i < 400; ++i) {
+        TBexBinaryTag *tag = written.AddTag(QStringLiteral("Tag%1").arg(i % 150));
+        TBexBinaryLongint::AddValue(tag, QStringLiteral("Wert%1").arg(i % 97), i);
+        TBexBinaryLongint::AddValue(tag, QStringLiteral("W%1").arg(i % 13), -i);
+    }
+    const QByteArray bytes = written.SaveToBytes();
+    auto loaded = std::make_unique<TBexBinaryStreamData>();
+    ASSERT_EQ(loaded->LoadFromBytes(bytes), TBexLoadResult::Ok);
+    loaded->Delete(0); // freed while other names are still cached
+    TBexBinaryStreamData again;
+    ASSERT_EQ(again.LoadFromBytes(bytes), TBexLoadResult::Ok);
+    loaded.reset();
+    ASSERT_EQ(again.Count(), 400);
+    for (int i = 0; i < 400; ++i) {
+        const TBexBinaryTag *tag = again.Tags(i);
+        EXPECT_EQ(tag->Name(), QStringLiteral("Tag%1").arg(i % 150));
+        EXPECT_EQ(tag->ReadInteger(QStringLiteral("Wert%1").arg(i % 97), 0), i);
+        EXPECT_EQ(tag->ReadInteger(QStringLiteral("W%1").arg(i % 13), 0), -i);
+    }
+    EXPECT_EQ(again.SaveToBytes(), bytes);
 }
