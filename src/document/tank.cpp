@@ -18,6 +18,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace korvane {
 
@@ -29,6 +32,104 @@ TankReadTest &readTest() {
     static TankReadTest test;
     return test;
 }
+
+// Takes the records of the document's lists out of a file while it is read:
+// each record is read from its tag as soon as that tag is complete, and the
+// tag is freed, so the whole tree of a large aquarium never exists at once.
+// The records wait here until the file has been read completely; a file that
+// fails to load leaves the document untouched.
+class TankRecordTaker final : public TBexTagConsumer {
+public:
+    explicit TankRecordTaker(const TBexBinaryStreamData &tree) : m_tree(tree) {}
+
+    // Streams list, stored as the first child of the root named childName.
+    template <class List> void stream(List &list, const char *childName) {
+        stream(list, childName, [](typename List::RecordType &record, const TBexBinaryTag &tag) {
+            record.ReadFromTag(tag);
+        });
+    }
+    template <class List, class Read> void stream(List &list, const char *childName, Read read) {
+        using Record = typename List::RecordType;
+        auto staged = std::make_shared<std::vector<std::unique_ptr<Record>>>();
+        Entry entry;
+        entry.childName = QByteArrayView(childName);
+        entry.itemTag = QByteArray(List::ItemTagName().data(), List::ItemTagName().size());
+        entry.take = [staged, read](const TBexBinaryTag &tag) {
+            auto record = std::make_unique<Record>();
+            read(*record, tag);
+            staged->push_back(std::move(record));
+        };
+        entry.commit = [staged, &list] {
+            list.Clear();
+            for (auto &record : *staged)
+                list.Add(std::move(record));
+            staged->clear();
+        };
+        m_entries.push_back(std::move(entry));
+    }
+
+    // The version of the document; the root's attributes are complete
+    // before the first record arrives.
+    int fileVersion() {
+        if (m_fileVersion < 0)
+            m_fileVersion = static_cast<int>(m_tree.ReadInteger("Fileversion", 1));
+        return m_fileVersion;
+    }
+
+    bool TakeTag(const TBexBinaryTag &parent, TBexBinaryTag &child, int depth) override {
+        if (depth != 2 || !isTank())
+            return false;
+        const Entry *entry = entryOf(parent);
+        if (!entry || !SameTextAscii(child.NameBytes(), entry->itemTag))
+            return false;
+        entry->take(child);
+        return true;
+    }
+
+    // Puts the records in place, as reading the lists from the tree would:
+    // a list whose tag the file holds gets exactly the records of that tag.
+    void commit() {
+        for (const Entry &entry : m_entries)
+            if (m_tree.FindTag(QLatin1StringView(entry.childName)))
+                entry.commit();
+    }
+
+private:
+    struct Entry {
+        QByteArrayView childName;
+        QByteArray itemTag;
+        std::function<void(const TBexBinaryTag &)> take;
+        std::function<void()> commit;
+    };
+
+    bool isTank() {
+        if (m_isTank < 0)
+            m_isTank = m_tree.ApplicationNameBytes() == QByteArrayView(TankFileKind) ? 1 : 0;
+        return m_isTank == 1;
+    }
+
+    // The list stored in parent, a child of the root being read. Only the
+    // first child of a name counts; the children of the root read before
+    // parent are already in the tree (they are never taken).
+    const Entry *entryOf(const TBexBinaryTag &parent) {
+        if (&parent == m_lastParent)
+            return m_lastEntry;
+        m_lastParent = &parent;
+        m_lastEntry = nullptr;
+        for (const Entry &entry : m_entries)
+            if (SameTextAscii(parent.NameBytes(), entry.childName) &&
+                !m_tree.FindTag(QLatin1StringView(entry.childName)))
+                m_lastEntry = &entry;
+        return m_lastEntry;
+    }
+
+    const TBexBinaryStreamData &m_tree;
+    std::vector<Entry> m_entries;
+    const TBexBinaryTag *m_lastParent = nullptr;
+    const Entry *m_lastEntry = nullptr;
+    int m_fileVersion = -1;
+    int m_isTank = -1;
+};
 
 bool runReadTest(const QString &fileName) {
     if (readTest())
@@ -211,9 +312,28 @@ LoadResult TTank::LoadFromFile(const QString &fileName) {
     }
 
     TBexBinaryStreamData tree;
-    if (LoadTreeOfKind(tree, fileName, QString::fromLatin1(TankFileKind)) == LoadResult::Failed)
+    TankRecordTaker taker(tree);
+    taker.stream(Imagelist, "Imagelist");
+    taker.stream(EventImages, "EventImages");
+    taker.stream(Filters, "Filters");
+    taker.stream(Pumps, "Pumps");
+    taker.stream(Lights, "Lights");
+    taker.stream(Heaters, "Heaters");
+    taker.stream(AddAppliances, "AddAppliances");
+    taker.stream(Fishdata, "Fishdata");
+    taker.stream(Plantdata, "Plantdata");
+    taker.stream(Invertdata, "Invertdata");
+    taker.stream(Eventdata, "Eventdata", [&taker](TEventItem &event, const TBexBinaryTag &tag) {
+        event.ReadFromTag(tag, taker.fileVersion());
+    });
+    taker.stream(Incomedata, "Incomedata");
+    taker.stream(Expensedata, "Expensedata");
+    if (LoadTreeOfKind(tree, fileName, QString::fromLatin1(TankFileKind), &taker) ==
+        LoadResult::Failed)
         return LoadResult::Failed;
+    // The lists' tags are empty now; their records come from the taker.
     ReadFromTree(tree);
+    taker.commit();
     return LoadResult::Loaded;
 }
 
