@@ -2,6 +2,7 @@
 #include "document/version3.h"
 #include "documenttesting.h"
 #include "storage/bexattributes.h"
+#include "storage/bexxml.h"
 #include "support/failingdevice.h"
 #include "support/testenvironment.h"
 
@@ -328,6 +329,48 @@ TEST_F(TankFiles, XmlSaveIsWellFormedLatin1) {
     EXPECT_STREQ(root.attribute("ApplicationName").value(), "KORVANE4");
     EXPECT_FALSE(root.child("Data").child("Tags").child("Eventdata").empty());
     EXPECT_TRUE(saveLog().endsWith("Read test OK, data is safe\r\n"));
+}
+
+// The XML form is written straight from the document, a record at a time;
+// it must be the DOM writer's output for the document's whole tree.
+TEST_F(TankFiles, XmlFromTheDocumentIsTheDomWritersForm) {
+    auto awkward = [](TTank &t) {
+        fillDocument(t);
+        t.Name = QStringLiteral("A&B <\"x\"> \t\x01 € Ω");
+        t.Notes = QStringLiteral("vor") + QChar(0) + "nach";
+        t.Eventdata[0].Remark = QStringLiteral("]]> -- ?> \r\n\x1F");
+        t.Fishdata.Clear();
+        t.Filters.Add().Name = QString();
+        t.Eventdata.Add().Imagelist.Add().Jpeg = QByteArray("kein Bild");
+    };
+    const struct {
+        const char *name;
+        std::function<void(TTank &)> fill;
+    } cases[] = {
+        {"new", [](TTank &) {}},
+        {"prepared", [](TTank &t) { PrepareNewTank(t, "Neu"); }},
+        {"every list", fillDocument},
+        {"awkward texts", awkward},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TTank tank;
+        c.fill(tank);
+        TBexBinaryStreamData tree;
+        tank.WriteToTree(tree);
+        const QByteArray dom = SaveToXmlBytesDom(tree);
+        QByteArray streamed;
+        QBuffer buffer(&streamed);
+        buffer.open(QIODevice::WriteOnly);
+        tank.WriteToXml(&buffer);
+        ASSERT_GT(dom.size(), 1000);
+        EXPECT_EQ(streamed.size(), dom.size());
+        EXPECT_TRUE(streamed == dom);
+
+        // The export writes the same bytes into the file.
+        ASSERT_EQ(tank.SaveToFile(tankFile("Becken.xml"), TankFileFormat::Xml), SaveResult::Saved);
+        EXPECT_TRUE(fileBytes(tankFile("Becken.xml")) == dom);
+    }
 }
 
 TEST_F(TankFiles, NoBackupMeansNothingIsWritten) {
