@@ -65,7 +65,11 @@ public:
         if (FConsumer) {
             // Each child is offered before it joins the tree.
             for (std::uint32_t i = 0; i < childCount; ++i) {
-                auto child = std::make_unique<TBexBinaryTag>();
+                std::unique_ptr<TBexBinaryTag> child;
+                {
+                    const TBexNodeArena::Scope scope(FArena);
+                    child.reset(new TBexBinaryTag());
+                }
                 ReadTag(*child);
                 if (!FConsumer->TakeTag(tag, *child, FReader.Depth))
                     tag.AppendQuiet(child.release());
@@ -75,7 +79,11 @@ public:
         }
         tag.ReserveItems(childCount);
         for (std::uint32_t i = 0; i < childCount; ++i) {
-            auto *child = new TBexBinaryTag();
+            TBexBinaryTag *child;
+            {
+                const TBexNodeArena::Scope scope(FArena);
+                child = new TBexBinaryTag();
+            }
             tag.AppendQuiet(child);
             ReadTag(*child);
         }
@@ -103,7 +111,11 @@ private:
             }
             if (!type)
                 TBexReader::Fail();
-            TBexBinaryAttribute *attribute = type->Create().release();
+            TBexBinaryAttribute *attribute;
+            {
+                const TBexNodeArena::Scope scope(FArena);
+                attribute = type->Create().release();
+            }
             list.AppendQuiet(attribute);
             TBexName name;
             try {
@@ -148,6 +160,7 @@ private:
 
     TBexReader &FReader;
     TBexTagConsumer *FConsumer;
+    TBexNodeArena FArena;
     std::unordered_set<std::string_view> FNames;
     bool FUseSet = false;
     int FNextAuto = 2;
