@@ -3,7 +3,8 @@
 // (`export-xml FILE OUT.xml`), each as its own process as a keeper starts
 // it, with wall time, CPU time and the peak resident memory the kernel
 // reports for the child. Reference of the same run: `cat FILE` into
-// /dev/null, a plain read of the same bytes.
+// /dev/null, a plain read of the same bytes, and a synced copy of the XML
+// output with dd.
 //
 // The aquarium is built and saved once per run; KORVANE_BENCH_FILE=FILE
 // measures an existing file instead.
@@ -184,6 +185,16 @@ void BM_ExportXml(benchmark::State &state) {
     state.counters["xml_MB"] = static_cast<double>(QFileInfo(f.xml).size()) / 1e6;
 }
 
+// Reference for the export: copying its output with dd, synced to disk as
+// the careful save does (the export's wall time cannot go below this).
+void BM_CopyXmlSynced(benchmark::State &state) {
+    const Fixture &f = fixture();
+    const std::string copy = f.dir.filePath(QStringLiteral("kopie.xml")).toStdString();
+    measure(state, {"/bin/dd", "if=" + f.xml.toStdString(), "of=" + copy, "bs=1M", "conv=fsync"});
+    state.counters["xml_MB"] = static_cast<double>(QFileInfo(f.xml).size()) / 1e6;
+    QFile::remove(QString::fromStdString(copy));
+}
+
 BENCHMARK(BM_CatFile)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
@@ -195,6 +206,11 @@ BENCHMARK(BM_DueToday)
     ->Iterations(1)
     ->Repetitions(3);
 BENCHMARK(BM_ExportXml)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3);
+BENCHMARK(BM_CopyXmlSynced)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1)

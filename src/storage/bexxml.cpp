@@ -5,13 +5,16 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace korvane {
 
@@ -255,7 +258,7 @@ private:
             if (blob)
                 value = BexXxEncode(blob->ValueBytes());
             else
-                value = toWindows1252(attribute.GetAsText());
+                value = valueText(attribute);
         }
         if (value.isEmpty()) {
             write(" />\n");
@@ -265,6 +268,51 @@ private:
         escaped(value, true);
         write("</Attribute>\n");
     }
+
+    // The text of a value. Numbers and dates repeat a lot in a document
+    // (the same measured value, "not measured"), and their text takes long
+    // to make, so the texts of the floating and date classes are kept by
+    // class and bit pattern while the writer lives.
+    QByteArray valueText(const TBexBinaryAttribute &attribute) {
+        const TBexAttributeClass *type = &attribute.ClassType();
+        TextKey key{type, 0, 0};
+        if (type == &TBexBinaryExtended::ClassInfo()) {
+            const TBexExtended raw = static_cast<const TBexBinaryExtended &>(attribute).Raw();
+            key.bits = raw.Mantissa;
+            key.extra = raw.SignExponent;
+        } else if (type == &TBexBinaryDouble::ClassInfo()) {
+            key.bits = std::bit_cast<std::uint64_t>(
+                static_cast<const TBexBinaryDouble &>(attribute).GetValue());
+        } else if (type == &TBexBinaryDateTime::ClassInfo()) {
+            key.bits = std::bit_cast<std::uint64_t>(
+                static_cast<const TBexBinaryDateTime &>(attribute).GetValue());
+        } else {
+            return toWindows1252(attribute.GetAsText());
+        }
+        const auto known = texts_.find(key);
+        if (known != texts_.end())
+            return known->second;
+        QByteArray text = toWindows1252(attribute.GetAsText());
+        if (texts_.size() >= maxTexts)
+            texts_.clear();
+        texts_.emplace(key, text);
+        return text;
+    }
+
+    struct TextKey {
+        const TBexAttributeClass *type;
+        std::uint64_t bits;
+        std::uint16_t extra;
+        bool operator==(const TextKey &) const = default;
+    };
+    struct TextKeyHash {
+        std::size_t operator()(const TextKey &key) const {
+            return std::hash<std::uint64_t>()(key.bits ^ (std::uint64_t(key.extra) << 48) ^
+                                              reinterpret_cast<std::uintptr_t>(key.type));
+        }
+    };
+    static constexpr std::size_t maxTexts = 1 << 14;
+    std::unordered_map<TextKey, QByteArray, TextKeyHash> texts_;
 
     // pugixml's escaping of text (pcdata) and attribute values. Runs of
     // bytes that need no escaping are copied as a whole.
