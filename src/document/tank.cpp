@@ -12,6 +12,7 @@
 #include "settings/measurementkind.h"
 #include "storage/bexattributes.h"
 #include "storage/bexbinarystreamdata.h"
+#include "storage/bexbinarywriter.h"
 #include "storage/bexxml.h"
 #include "storage/carefulsave.h"
 
@@ -246,6 +247,34 @@ private:
     TBexXmlWriter m_writer;
 };
 
+// The file form, written the same way.
+class BinarySink final : public TankTreeSink {
+public:
+    explicit BinarySink(QIODevice *device) : m_writer(device) {}
+    void Begin(TBexBinaryStreamData &root, int children) override {
+        m_writer.BeginRoot(root, children);
+    }
+    void Child(const std::function<void(TBexBinaryTag &)> &write) override {
+        TBexBinaryTag holder;
+        write(holder);
+        m_writer.WriteTag(*holder.Tags(0));
+    }
+    void Records(const char *name, QLatin1StringView itemTag, int count,
+                 const std::function<void(int, TBexBinaryTag &)> &write) override {
+        m_writer.BeginTag(TBexBinaryTag(name), count);
+        for (int i = 0; i < count; ++i) {
+            TBexBinaryTag record(itemTag);
+            write(i, record);
+            m_writer.WriteTag(record);
+        }
+        m_writer.EndTag();
+    }
+    void End() override { m_writer.EndTag(); }
+
+private:
+    TBexBinaryTreeWriter m_writer;
+};
+
 // The children of the root that writeTank hands to its sink.
 constexpr int TankRootChildren = 17;
 
@@ -318,6 +347,17 @@ void TTank::WriteToTree(TBexBinaryStreamData &tree) const {
     TreeSink sink(tree);
     writeTank(*this, tree, sink);
 }
+
+namespace {
+
+// The file form of a document, written without its whole tree.
+void writeNative(const TTank &tank, QIODevice *device) {
+    TBexBinaryStreamData root;
+    BinarySink sink(device);
+    writeTank(tank, root, sink);
+}
+
+} // namespace
 
 void TTank::WriteToXml(QIODevice *device) const {
     TBexBinaryStreamData root;
@@ -462,20 +502,17 @@ SaveResult TTank::SaveToFile(const QString &fileName, TankFileFormat format) {
     const bool xml = format == TankFileFormat::Xml;
     WriteOutcome outcome;
     try {
-        // The XML form is written straight from the document; the native
-        // form needs the tree first.
-        TBexBinaryStreamData tree;
-        if (!xml) {
-            WriteToTree(tree);
+        // Both forms are written straight from the document, one record's
+        // tags at a time.
+        if (!xml)
             say(QStringLiteral("Saving data to ") + fileName + QStringLiteral(" .."));
-        }
         outcome = WriteFileCarefully(
             fileName,
-            [this, &tree, xml](QIODevice &device) {
+            [this, xml](QIODevice &device) {
                 if (xml)
                     WriteToXml(&device);
                 else
-                    tree.SaveToDevice(&device);
+                    writeNative(*this, &device);
             },
             xml ? WrittenFileCheck() : WrittenFileCheck([&say](const QString &written) {
                 say(QStringLiteral("Saving data OK.."));

@@ -1,12 +1,14 @@
 #include "storage/bexbinarystreamdata.h"
 
 #include "common/windows1252.h"
+#include "storage/bexbinarywriter.h"
 #include "storage/bexstream.h"
 #include "storage/carefulsave.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_set>
 
@@ -571,6 +573,56 @@ TBexLoadResult TBexBinaryStreamData::LoadFromFile(const QString &fileName,
             QCoreApplication::translate("Korvane", "Die Datei \"%1\" kann nicht geöffnet werden.")
                 .arg(fileName));
     return LoadFromDevice(&file, consumer);
+}
+
+// ---------------------------------------------------------------------------
+// TBexBinaryTreeWriter
+
+TBexBinaryTreeWriter::TBexBinaryTreeWriter(QIODevice *device)
+    : FWriter(std::make_unique<TBexWriter>(device)) {}
+
+TBexBinaryTreeWriter::~TBexBinaryTreeWriter() = default;
+
+void TBexBinaryTreeWriter::Head(const TBexBinaryTag &tag, int children) {
+    FWriter->WriteShortString(tag.NameBytes());
+    const TBexBinaryAttributes &attributes = tag.Attributes();
+    FWriter->WriteU32(PresentCount(attributes));
+    for (int i = 0; i < attributes.Count(); ++i)
+        if (const TBexBinaryAttribute *attribute = attributes.Items(i))
+            WriteAttribute(*FWriter, *attribute);
+    FWriter->WriteU32(static_cast<std::uint32_t>(children));
+    FOpen.push_back({children, 0});
+}
+
+void TBexBinaryTreeWriter::BeginRoot(const TBexBinaryStreamData &root, int children) {
+    FWriter->WriteShortString(Signature);
+    FWriter->WriteU16(FormatVersion);
+    FWriter->WriteShortString(root.ApplicationNameBytes());
+    FWriter->WriteShortString(root.ApplicationVersionBytes());
+    Head(root, children);
+}
+
+void TBexBinaryTreeWriter::BeginTag(const TBexBinaryTag &tag, int children) {
+    Count();
+    Head(tag, children);
+}
+
+void TBexBinaryTreeWriter::WriteTag(const TBexBinaryTag &tag) {
+    Count();
+    korvane::WriteTag(*FWriter, tag);
+}
+
+void TBexBinaryTreeWriter::EndTag() {
+    if (FOpen.empty() || FOpen.back().written != FOpen.back().children)
+        throw std::logic_error("TBexBinaryTreeWriter: fewer children than announced");
+    FOpen.pop_back();
+    if (FOpen.empty())
+        FWriter->Flush();
+}
+
+void TBexBinaryTreeWriter::Count() {
+    if (FOpen.empty() || ++FOpen.back().written > FOpen.back().children)
+        throw std::logic_error("TBexBinaryTreeWriter: a child that was not announced");
 }
 
 } // namespace korvane

@@ -331,9 +331,10 @@ TEST_F(TankFiles, XmlSaveIsWellFormedLatin1) {
     EXPECT_TRUE(saveLog().endsWith("Read test OK, data is safe\r\n"));
 }
 
-// The XML form is written straight from the document, a record at a time;
-// it must be the DOM writer's output for the document's whole tree.
-TEST_F(TankFiles, XmlFromTheDocumentIsTheDomWritersForm) {
+// Both forms are written straight from the document, a record at a time;
+// they must be the bytes of the document's whole tree: the file form as the
+// tree writes it, the XML form as the DOM writer lays it out.
+TEST_F(TankFiles, BothFormsFromTheDocumentAreTheWholeTreesBytes) {
     auto awkward = [](TTank &t) {
         fillDocument(t);
         t.Name = QStringLiteral("A&B <\"x\"> \t\x01 € Ω");
@@ -370,6 +371,8 @@ TEST_F(TankFiles, XmlFromTheDocumentIsTheDomWritersForm) {
         // The export writes the same bytes into the file.
         ASSERT_EQ(tank.SaveToFile(tankFile("Becken.xml"), TankFileFormat::Xml), SaveResult::Saved);
         EXPECT_TRUE(fileBytes(tankFile("Becken.xml")) == dom);
+        ASSERT_EQ(tank.SaveToFile(tankFile()), SaveResult::Saved);
+        EXPECT_TRUE(fileBytes(tankFile()) == tree.SaveToBytes());
     }
 }
 
