@@ -1,8 +1,10 @@
 // The XML export of a large aquarium (twenty years of daily events with
 // twelve measured values each, 300 species with stock, 50 pictures), as
 // "korvane4-cli export-xml" does it: the loaded tank written in its XML form.
-// Streamed is the program's path (elements written straight into the file);
-// Dom builds the whole pugixml document first, as the export did before.
+// Streamed is the program's path (the XML written straight from the tank,
+// one record's tags at a time); TreeStreamed builds the whole stored tree
+// first and streams that; Dom builds the whole tree and a whole pugixml
+// document from it, as the export did at first.
 // Besides the time, peak_MB is how far the peak resident memory (VmHWM) rose
 // above the memory in use before the export; the peak is reset through
 // /proc/self/clear_refs before every iteration. Memory the heap kept from
@@ -109,6 +111,15 @@ void BM_ExportStreamed(benchmark::State &state) {
     });
 }
 
+void BM_ExportTreeStreamed(benchmark::State &state) {
+    measure(state, [](Fixture &f) {
+        TBexBinaryStreamData tree;
+        f.tank.WriteToTree(tree);
+        return WriteFileCarefully(f.out, [&tree](QIODevice &device) { SaveToXml(tree, &device); })
+            .written();
+    });
+}
+
 void BM_ExportDom(benchmark::State &state) {
     measure(state, [](Fixture &f) {
         TBexBinaryStreamData tree;
@@ -120,6 +131,7 @@ void BM_ExportDom(benchmark::State &state) {
 }
 
 BENCHMARK(BM_ExportStreamed)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_ExportTreeStreamed)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_ExportDom)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 } // namespace

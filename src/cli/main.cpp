@@ -10,6 +10,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 
 namespace korvane::cli {
@@ -91,6 +94,13 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv) {
 } // namespace
 
 int main(int argc, char **argv) {
+#ifdef __GLIBC__
+    // A command reads a large aquarium record by record and frees each
+    // record's tags right away; the heap keeps freed memory for the next
+    // record instead of giving it back to the system and faulting it in again.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_TOP_PAD, 16 << 20);
+#endif
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -1,12 +1,14 @@
 #include "storage/bexbinarystreamdata.h"
 
 #include "common/windows1252.h"
+#include "storage/bexbinarywriter.h"
 #include "storage/bexstream.h"
 #include "storage/carefulsave.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_set>
 
@@ -46,7 +48,8 @@ QByteArray CutShort(const QString &text) {
 // target tag, so a failure leaves what was read so far in place.
 class TBexTreeReader {
 public:
-    explicit TBexTreeReader(TBexReader &reader) : FReader(reader) {}
+    explicit TBexTreeReader(TBexReader &reader, TBexTagConsumer *consumer = nullptr)
+        : FReader(reader), FConsumer(consumer) {}
 
     void ReadTag(TBexBinaryTag &tag) {
         if (++FReader.Depth > MaxDepth)
@@ -61,6 +64,17 @@ public:
             tag.TBexCollection::Clear();
         const std::uint32_t childCount = FReader.ReadU32();
         FReader.RequireAtLeast(childCount, MinTagSize);
+        if (FConsumer) {
+            // Each child is offered before it joins the tree.
+            for (std::uint32_t i = 0; i < childCount; ++i) {
+                auto child = std::make_unique<TBexBinaryTag>();
+                ReadTag(*child);
+                if (!FConsumer->TakeTag(tag, *child, FReader.Depth))
+                    tag.AppendQuiet(child.release());
+            }
+            --FReader.Depth;
+            return;
+        }
         tag.ReserveItems(childCount);
         for (std::uint32_t i = 0; i < childCount; ++i) {
             auto *child = new TBexBinaryTag();
@@ -135,6 +149,7 @@ private:
     }
 
     TBexReader &FReader;
+    TBexTagConsumer *FConsumer;
     // Every item made while reading (tags, attributes and whatever the
     // values make) is placed in the arena.
     TBexNodeArena FArena;
@@ -488,6 +503,10 @@ void TBexBinaryStreamData::SaveToDevice(QIODevice *device) const {
 }
 
 TBexLoadResult TBexBinaryStreamData::LoadFromDevice(QIODevice *device) {
+    return LoadFromDevice(device, nullptr);
+}
+
+TBexLoadResult TBexBinaryStreamData::LoadFromDevice(QIODevice *device, TBexTagConsumer *consumer) {
     TBexReader reader(device);
     try {
         if (reader.ReadU8() != Signature.size())
@@ -504,7 +523,7 @@ TBexLoadResult TBexBinaryStreamData::LoadFromDevice(QIODevice *device) {
             return TBexLoadResult::WrongVersion;
         FApplicationName = reader.ReadShortString();
         FApplicationVersion = reader.ReadShortString();
-        TBexTreeReader(reader).ReadTag(*this);
+        TBexTreeReader(reader, consumer).ReadTag(*this);
     } catch (const TBexReadFailure &) {
         return TBexLoadResult::ReadError;
     }
@@ -534,12 +553,67 @@ void TBexBinaryStreamData::SaveToFile(const QString &fileName) const {
 }
 
 TBexLoadResult TBexBinaryStreamData::LoadFromFile(const QString &fileName) {
+    return LoadFromFile(fileName, nullptr);
+}
+
+TBexLoadResult TBexBinaryStreamData::LoadFromFile(const QString &fileName,
+                                                  TBexTagConsumer *consumer) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EBexError(
             QCoreApplication::translate("Korvane", "Die Datei \"%1\" kann nicht geöffnet werden.")
                 .arg(fileName));
-    return LoadFromDevice(&file);
+    return LoadFromDevice(&file, consumer);
+}
+
+// ---------------------------------------------------------------------------
+// TBexBinaryTreeWriter
+
+TBexBinaryTreeWriter::TBexBinaryTreeWriter(QIODevice *device)
+    : FWriter(std::make_unique<TBexWriter>(device)) {}
+
+TBexBinaryTreeWriter::~TBexBinaryTreeWriter() = default;
+
+void TBexBinaryTreeWriter::Head(const TBexBinaryTag &tag, int children) {
+    FWriter->WriteShortString(tag.NameBytes());
+    const TBexBinaryAttributes &attributes = tag.Attributes();
+    FWriter->WriteU32(PresentCount(attributes));
+    for (int i = 0; i < attributes.Count(); ++i)
+        if (const TBexBinaryAttribute *attribute = attributes.Items(i))
+            WriteAttribute(*FWriter, *attribute);
+    FWriter->WriteU32(static_cast<std::uint32_t>(children));
+    FOpen.push_back({children, 0});
+}
+
+void TBexBinaryTreeWriter::BeginRoot(const TBexBinaryStreamData &root, int children) {
+    FWriter->WriteShortString(Signature);
+    FWriter->WriteU16(FormatVersion);
+    FWriter->WriteShortString(root.ApplicationNameBytes());
+    FWriter->WriteShortString(root.ApplicationVersionBytes());
+    Head(root, children);
+}
+
+void TBexBinaryTreeWriter::BeginTag(const TBexBinaryTag &tag, int children) {
+    Count();
+    Head(tag, children);
+}
+
+void TBexBinaryTreeWriter::WriteTag(const TBexBinaryTag &tag) {
+    Count();
+    korvane::WriteTag(*FWriter, tag);
+}
+
+void TBexBinaryTreeWriter::EndTag() {
+    if (FOpen.empty() || FOpen.back().written != FOpen.back().children)
+        throw std::logic_error("TBexBinaryTreeWriter: fewer children than announced");
+    FOpen.pop_back();
+    if (FOpen.empty())
+        FWriter->Flush();
+}
+
+void TBexBinaryTreeWriter::Count() {
+    if (FOpen.empty() || ++FOpen.back().written > FOpen.back().children)
+        throw std::logic_error("TBexBinaryTreeWriter: a child that was not announced");
 }
 
 } // namespace korvane
