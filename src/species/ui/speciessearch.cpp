@@ -68,6 +68,10 @@ TDbSearchDialog::TDbSearchDialog(QTreeWidget &list, const QString &section, QWid
             [this](QWidget *, QWidget *now) { followFocus(now); });
 }
 
+TDbSearchDialog::~TDbSearchDialog() {
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 void TDbSearchDialog::buildTextGroup(const QStringList &fieldCaptions) {
     auto *layout = new QVBoxLayout(m_textGroup);
     auto *textRow = new QHBoxLayout;

@@ -28,6 +28,9 @@ class TNumEdit;
 class TDbSearchDialog : public QDialog {
     Q_OBJECT
 public:
+    // The focus follower is a connection to the application; it must not
+    // reach this dialog while its base class is being destroyed.
+    ~TDbSearchDialog() override;
     QLineEdit *searchText() const { return m_text; }
     const QList<QCheckBox *> &fieldBoxes() const { return m_fields; }
     QPushButton *textSearchButton() const { return m_textSearch; }
