@@ -10,7 +10,12 @@
 //   build/bench/gui_start_bench
 // KORVANE_BENCH_FILE=FILE starts with that aquarium instead of a freshly
 // written twenty-year one; KORVANE_BENCH_SHOT=FILE.png keeps the picture
-// each start rendered. The summary after the table gives the ratios.
+// each start rendered; KORVANE_BENCH_SCRATCH=FOLDER keeps the scratch
+// installation, folders and aquarium there, for starting a child by hand:
+//   KORVANE_BENCH_CHILD=program QT_QPA_PLATFORM=offscreen KORVANE_HOME=FOLDER/installation
+//   HOME=FOLDER/home XDG_CONFIG_HOME=FOLDER/config XDG_RUNTIME_DIR=FOLDER/run
+//   build/bench/gui_start_bench FOLDER/zwanzig.kvn
+// The summary after the table gives the ratios.
 #include "app/installation.h"
 #include "app/processvalues.h"
 #include "app/ui/mainform.h"
@@ -119,7 +124,8 @@ struct Start {
 };
 
 struct Setup {
-    QTemporaryDir dir;
+    QTemporaryDir temporary;
+    QDir dir;
     QString installation;
     QString aquarium;
     double aquariumMB = 0;
@@ -155,6 +161,11 @@ Setup &setup() {
     // Messages would mean a failure here; they are counted, not shown.
     static bench::CountingDialogs dialogs;
     setUserDialogs(&dialogs);
+    // KORVANE_BENCH_SCRATCH=FOLDER keeps the scratch folders there (for
+    // starting a child by hand, e.g. under a profiler).
+    const QString kept = qEnvironmentVariable("KORVANE_BENCH_SCRATCH");
+    s.dir = QDir(kept.isEmpty() ? s.temporary.path() : kept);
+    s.dir.mkpath(QStringLiteral("."));
     s.installation = s.dir.filePath(QStringLiteral("installation"));
     if (!copyFolder(QStringLiteral(KORVANE_BENCH_INSTALLATION), s.installation)) {
         s.error = QStringLiteral("the installation could not be copied");
