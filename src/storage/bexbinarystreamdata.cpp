@@ -63,7 +63,11 @@ public:
         FReader.RequireAtLeast(childCount, MinTagSize);
         tag.ReserveItems(childCount);
         for (std::uint32_t i = 0; i < childCount; ++i) {
-            auto *child = new TBexBinaryTag();
+            TBexBinaryTag *child;
+            {
+                const TBexNodeArena::Scope scope(FArena);
+                child = new TBexBinaryTag();
+            }
             tag.AppendQuiet(child);
             ReadTag(*child);
         }
@@ -91,7 +95,11 @@ private:
             }
             if (!type)
                 TBexReader::Fail();
-            TBexBinaryAttribute *attribute = type->Create().release();
+            TBexBinaryAttribute *attribute;
+            {
+                const TBexNodeArena::Scope scope(FArena);
+                attribute = type->Create().release();
+            }
             list.AppendQuiet(attribute);
             TBexName name;
             try {
@@ -135,6 +143,7 @@ private:
     }
 
     TBexReader &FReader;
+    TBexNodeArena FArena;
     std::unordered_set<std::string_view> FNames;
     bool FUseSet = false;
     int FNextAuto = 2;

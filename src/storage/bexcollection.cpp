@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -69,7 +71,136 @@ void TBexItemList::RemoveAt(int index) {
 }
 
 // ---------------------------------------------------------------------------
+// TBexNodeArena
+
+namespace {
+
+// Blocks are aligned to their size, so an item finds its block from its own
+// address. Larger items than MaxArenaItem take the heap.
+constexpr std::size_t BlockSize = 64 * 1024;
+constexpr std::size_t MaxArenaItem = 1024;
+// Held by the arena while it still fills a block, so that items freed early
+// cannot make the count reach zero.
+constexpr std::int64_t ArenaHold = std::int64_t(1) << 40;
+
+thread_local TBexNodeArena *activeArena = nullptr;
+// The memory handed out last by the active arena; the item constructed there
+// marks itself as placed in the arena.
+thread_local void *arenaPlacement = nullptr;
+
+} // namespace
+
+struct TBexNodeArena::Block {
+    std::atomic<std::int64_t> Live{ArenaHold};
+};
+
+namespace {
+constexpr std::size_t BlockHeader = (sizeof(std::atomic<std::int64_t>) + 15) & ~std::size_t(15);
+}
+
+TBexNodeArena::~TBexNodeArena() {
+    Retire();
+}
+
+TBexNodeArena::Scope::Scope(TBexNodeArena &arena) : FPrevious(activeArena) {
+    activeArena = &arena;
+}
+
+TBexNodeArena::Scope::~Scope() {
+    activeArena = FPrevious;
+}
+
+void TBexNodeArena::Retire() {
+    if (!FBlock)
+        return;
+    const std::int64_t drop = ArenaHold - FPlaced;
+    if (FBlock->Live.fetch_sub(drop, std::memory_order_acq_rel) == drop) {
+        FBlock->~Block();
+        std::free(FBlock);
+    }
+    FBlock = nullptr;
+    FNext = FEnd = nullptr;
+    FPlaced = 0;
+}
+
+void *TBexNodeArena::Allocate(std::size_t size) {
+    if (size > MaxArenaItem)
+        return nullptr;
+    // An item whose size is a multiple of 16 may need that alignment.
+    const std::size_t alignment = size % 16 == 0 ? 16 : 8;
+    size = (size + 7) & ~std::size_t(7);
+    auto *at = reinterpret_cast<char *>((reinterpret_cast<std::uintptr_t>(FNext) + alignment - 1) &
+                                        ~(alignment - 1));
+    if (!FBlock || at + size > FEnd) {
+        Retire();
+        void *memory = std::aligned_alloc(BlockSize, BlockSize);
+        if (!memory)
+            throw std::bad_alloc();
+        FBlock = new (memory) Block;
+        FEnd = static_cast<char *>(memory) + BlockSize;
+        at = static_cast<char *>(memory) + BlockHeader;
+    }
+    FNext = at + size;
+    ++FPlaced;
+    return at;
+}
+
+bool TBexNodeArena::Holds(const void *memory) const {
+    const auto *at = static_cast<const char *>(memory);
+    return FBlock && at >= reinterpret_cast<const char *>(FBlock) && at < FEnd;
+}
+
+void TBexNodeArena::Release(void *memory) {
+    auto *block = reinterpret_cast<Block *>(reinterpret_cast<std::uintptr_t>(memory) &
+                                            ~(std::uintptr_t(BlockSize) - 1));
+    if (block->Live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        block->~Block();
+        std::free(block);
+    }
+}
+
+// ---------------------------------------------------------------------------
 // TBexCollectionItem
+
+TBexCollectionItem::TBexCollectionItem() {
+    if (arenaPlacement == this) {
+        FItemFlags = InArena;
+        arenaPlacement = nullptr;
+    }
+}
+
+void *TBexCollectionItem::operator new(std::size_t size) {
+    if (activeArena)
+        if (void *memory = activeArena->Allocate(size)) {
+            arenaPlacement = memory;
+            return memory;
+        }
+    return ::operator new(size);
+}
+
+void TBexCollectionItem::operator delete(void *memory) noexcept {
+    if (!memory)
+        return;
+    if (activeArena && activeArena->Holds(memory)) {
+        arenaPlacement = nullptr;
+        TBexNodeArena::Release(memory);
+    } else {
+        ::operator delete(memory);
+    }
+}
+
+void TBexCollectionItem::operator delete(TBexCollectionItem *item,
+                                         std::destroying_delete_t) noexcept {
+    if (!item)
+        return;
+    const bool inArena = item->FItemFlags & InArena;
+    void *memory = dynamic_cast<void *>(item); // the whole object, not only this part
+    item->~TBexCollectionItem();
+    if (inArena)
+        TBexNodeArena::Release(memory);
+    else
+        ::operator delete(memory);
+}
 
 TBexCollectionItem::~TBexCollectionItem() {
     if (FCollection && !(FItemFlags & PartOfOwner))

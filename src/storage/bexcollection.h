@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <new>
 
 namespace korvane {
 
@@ -58,7 +59,7 @@ private:
 // collection and upwards until they reach an item that ignores changes.
 class TBexCollectionItem {
 public:
-    TBexCollectionItem() = default;
+    TBexCollectionItem();
     TBexCollectionItem(const TBexCollectionItem &) = delete;
     TBexCollectionItem &operator=(const TBexCollectionItem &) = delete;
     virtual ~TBexCollectionItem();
@@ -89,9 +90,16 @@ public:
     // Order of two items; plain items cannot be compared (raises an error).
     virtual int Compare(const TBexCollectionItem &other) const;
 
+    // Items come from the heap, or from the blocks of a TBexNodeArena while
+    // one is active on the thread (the tree reader). Freeing an item gives
+    // its memory back to wherever it came from.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *memory) noexcept; // a constructor failed
+    static void operator delete(TBexCollectionItem *item, std::destroying_delete_t) noexcept;
+
 protected:
     // Bit flags kept for the classes above (fills what would be padding).
-    enum : std::uint8_t { PartOfOwner = 1 };
+    enum : std::uint8_t { PartOfOwner = 1, InArena = 2 };
 
 private:
     friend class TBexCollection;
@@ -100,6 +108,44 @@ private:
 
 protected:
     std::uint8_t FItemFlags = 0;
+};
+
+// Memory for the many small items of a tree being read: items are placed one
+// after the other in large blocks instead of one heap allocation each. Only
+// the thread that activates the arena (Scope) places items in it; a block
+// goes back to the heap when its last item is freed, on any thread. The
+// items outlive the arena.
+class TBexNodeArena {
+public:
+    TBexNodeArena() = default;
+    TBexNodeArena(const TBexNodeArena &) = delete;
+    TBexNodeArena &operator=(const TBexNodeArena &) = delete;
+    ~TBexNodeArena(); // gives up the unused rest of the current block
+
+    // Places the items created on this thread during its lifetime in arena.
+    class Scope {
+    public:
+        explicit Scope(TBexNodeArena &arena);
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+        ~Scope();
+
+    private:
+        TBexNodeArena *FPrevious;
+    };
+
+private:
+    friend class TBexCollectionItem;
+    struct Block;
+    void *Allocate(std::size_t size); // none when the item is too large
+    bool Holds(const void *memory) const;
+    static void Release(void *memory);
+    void Retire();
+
+    Block *FBlock = nullptr;
+    char *FNext = nullptr;
+    char *FEnd = nullptr;
+    std::int64_t FPlaced = 0; // items placed in the current block
 };
 
 // An ordered list of items that it owns; itself an item, so collections nest.

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <thread>
 #include <vector>
 
 using namespace korvane;
@@ -339,4 +340,46 @@ TEST(BexTree, FreeingATagDetachesItAndItsSubtree) {
     delete a;
     ASSERT_EQ(root.Count(), 1);
     EXPECT_EQ(root.Tags(0), b);
+}
+
+TEST(BexTree, ItemsOfALoadedTreeLiveOnAfterItAndOnOtherThreads) {
+    // Enough tags and attributes that the reader's items span many blocks.
+    constexpr int count = 3000;
+    auto fill = [](TBexBinaryTag &tag, int number) {
+        TBexBinaryLongint::AddValue(tag, "Number", number);
+        TBexBinaryAnsiString::AddValue(tag, "Text", QStringLiteral("Eintrag %1").arg(number));
+    };
+    TBexBinaryStreamData written;
+    for (int i = 0; i < count; ++i)
+        fill(*written.AddTag("Item"), i);
+    auto loaded = std::make_unique<TBexBinaryStreamData>();
+    ASSERT_EQ(loaded->LoadFromBytes(written.SaveToBytes()), TBexLoadResult::Ok);
+    ASSERT_EQ(loaded->Count(), count);
+
+    // Tags taken out of the tree (first, last and some between), one attribute
+    // moved on its own, one tag freed on another thread, then the tree freed.
+    std::vector<std::unique_ptr<TBexBinaryTag>> kept;
+    for (int i : {count - 1, 2000, 777, 1, 0}) {
+        auto item = loaded->Extract(i);
+        kept.emplace(kept.begin(), static_cast<TBexBinaryTag *>(item.release()));
+    }
+    std::unique_ptr<TBexCollectionItem> text = kept[2]->Attributes().Extract(1);
+    std::unique_ptr<TBexCollectionItem> other = loaded->Extract(1500);
+    std::thread([&other] { other.reset(); }).join();
+    loaded.reset();
+
+    TBexBinaryStreamData rebuilt;
+    TBexBinaryStreamData expected;
+    const int numbers[] = {0, 1, 777, 2000, count - 1};
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        EXPECT_EQ(kept[k]->ReadInteger("Number", -1), numbers[k]);
+        rebuilt.AddChild(std::move(kept[k]));
+        fill(*expected.AddTag("Item"), numbers[k]);
+    }
+    expected.Tags(2)->Attributes().Delete(1);
+    auto *attribute = static_cast<TBexBinaryAttribute *>(text.release());
+    EXPECT_EQ(attribute->GetAsText(), QStringLiteral("Eintrag 777"));
+    rebuilt.Attributes().Add(std::unique_ptr<TBexBinaryAttribute>(attribute));
+    TBexBinaryAnsiString::AddValue(expected, "Text", QStringLiteral("Eintrag 777"));
+    EXPECT_EQ(rebuilt.SaveToBytes(), expected.SaveToBytes());
 }
