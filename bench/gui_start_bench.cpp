@@ -37,16 +37,19 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QProcess>
+#include <QSet>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <memory>
 #include <sys/resource.h>
 #include <vector>
 
@@ -68,25 +71,50 @@ long peakResidentKB() {
     return -1;
 }
 
-// Renders the window with everything it shows, then reports the process's
-// CPU time (user and system, microseconds), its peak resident memory (KB)
-// and the number of tank windows with the page on show, and ends without
-// tearing anything down (what the benchmark measures ends here).
-[[noreturn]] void renderAndReport(QWidget &window, int tankWindows, int page) {
-    const QPixmap picture = window.grab();
-    // KORVANE_BENCH_SHOT=FILE.png keeps the picture for a look.
-    if (const QString shot = qEnvironmentVariable("KORVANE_BENCH_SHOT"); !shot.isEmpty())
-        picture.save(shot);
+// Reports the process's CPU time (user and system, microseconds), its peak
+// resident memory (KB), the number of tank windows and the page on show, and
+// ends without tearing anything down: what the benchmark measures ends here.
+[[noreturn]] void report(QWidget &window, int tankWindows, int page) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const long long cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL +
                           usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
-    std::printf("%lld %ld %d %d %d\n", cpu, peakResidentKB(), tankWindows, page,
-                picture.isNull() ? 0 : 1);
+    const long peak = peakResidentKB();
+    // KORVANE_BENCH_SHOT=FILE.png keeps a picture for a look (not measured).
+    if (const QString shot = qEnvironmentVariable("KORVANE_BENCH_SHOT"); !shot.isEmpty())
+        window.grab().save(shot);
+    std::printf("%lld %ld %d %d\n", cpu, peak, tankWindows, page);
     std::fflush(stdout);
     installation::releaseInstanceLock();
     std::_Exit(0);
 }
+
+// Waits for the first picture: the event loop paints what the window shows
+// into its backing store; once `proof()` (or a widget inside it) has been
+// painted, the report follows that round of painting.
+class FirstPicture : public QObject {
+public:
+    FirstPicture(std::function<QWidget *()> proof, std::function<void()> done)
+        : m_proof(std::move(proof)), m_done(std::move(done)) {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType() || m_seen)
+            return false;
+        QWidget *proof = m_proof();
+        auto *painted = static_cast<QWidget *>(watched);
+        if (proof && (painted == proof || proof->isAncestorOf(painted))) {
+            m_seen = true;
+            QTimer::singleShot(0, this, m_done);
+        }
+        return false;
+    }
+
+private:
+    std::function<QWidget *()> m_proof;
+    std::function<void()> m_done;
+    bool m_seen = false;
+};
 
 int runBareWindow(int &argc, char **argv) {
     QApplication app(argc, argv);
@@ -97,17 +125,27 @@ int runBareWindow(int &argc, char **argv) {
     window.menuBar()->addMenu(QStringLiteral("&Hilfe"))->addAction(QStringLiteral("&Info..."));
     window.statusBar()->showMessage(QStringLiteral("Bereit"));
     window.resize(1024, 720);
+    FirstPicture first([&window] { return window.menuBar(); },
+                       [&window] { report(window, 0, -1); });
     window.show();
-    QTimer::singleShot(0, &window, [&window] { renderAndReport(window, 0, -1); });
     return app.exec();
 }
 
 int runProgramStart(int &argc, char **argv) {
-    return ui::runProgram(argc, argv, [](ui::TMainForm &form) {
-        // Once the events of the start-up steps are through.
-        QTimer::singleShot(0, &form, [&form] {
+    std::unique_ptr<FirstPicture> first;
+    return ui::runProgram(argc, argv, [&first](ui::TMainForm &form) {
+        // With an aquarium the proof is the page on show in its window,
+        // else the menu bar.
+        auto proof = [&form]() -> QWidget * {
             ui::TTankform *tank = form.activeTankWindow();
-            renderAndReport(form, form.tankWindowCount(), tank ? tank->currentPage() : -1);
+            if (!tank)
+                return form.menuBar();
+            auto *pages = tank->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly);
+            return pages ? pages->currentWidget() : nullptr;
+        };
+        first = std::make_unique<FirstPicture>(proof, [&form] {
+            ui::TTankform *tank = form.activeTankWindow();
+            report(form, form.tankWindowCount(), tank ? tank->currentPage() : -1);
         });
     });
 }
@@ -120,7 +158,6 @@ struct Start {
     double wallMs = 0;
     int tankWindows = 0;
     int page = -1;
-    bool rendered = false;
 };
 
 struct Setup {
@@ -226,12 +263,12 @@ bool startChild(const char *what, const QStringList &arguments, Start &start, QS
     if (!child.waitForFinished(60000)) {
         child.kill();
         child.waitForFinished();
-        error = QStringLiteral("the start did not end (a message box?)");
+        error = QStringLiteral("the start did not end (a message box, nothing painted?)");
         return false;
     }
     start.wallMs = static_cast<double>(wall.nsecsElapsed()) / 1e6;
     const QList<QByteArray> fields = child.readAllStandardOutput().simplified().split(' ');
-    if (child.exitCode() != 0 || fields.size() != 5) {
+    if (child.exitCode() != 0 || fields.size() != 4) {
         error = QStringLiteral("the start reported nothing");
         return false;
     }
@@ -239,7 +276,6 @@ bool startChild(const char *what, const QStringList &arguments, Start &start, QS
     start.peakMB = fields[1].toDouble() * 1024.0 / 1e6;
     start.tankWindows = fields[2].toInt();
     start.page = fields[3].toInt();
-    start.rendered = fields[4] == "1";
     return true;
 }
 
@@ -284,8 +320,9 @@ void measureStarts(benchmark::State &state, const char *what, const char *key, b
             state.SkipWithError(qPrintable(error));
             return;
         }
-        if (!start.rendered || (withFile && start.tankWindows != 1)) {
-            state.SkipWithError("the window was not shown as expected");
+        // (A start that paints nothing reports nothing and fails above.)
+        if (withFile && start.tankWindows != 1) {
+            state.SkipWithError("the aquarium was not opened");
             return;
         }
         state.SetIterationTime(start.cpuMs / 1000.0);
