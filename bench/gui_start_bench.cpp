@@ -44,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -298,33 +299,68 @@ std::map<std::string, Figures> &results() {
     return r;
 }
 
-void measureStarts(benchmark::State &state, const char *what, const char *key, bool withFile) {
+// The three kinds of start, measured in turns (bare window, empty start,
+// start with the aquarium, and again), so that a change of the machine's load
+// meets all three alike.
+constexpr int Rounds = 9;
+enum Kind { Bare, Empty, WithAquarium, KindCount };
+
+struct Measured {
+    std::array<std::vector<Start>, KindCount> starts;
+    QString error;
+};
+
+Measured &measured() {
+    static Measured m;
+    static bool done = false;
+    if (done)
+        return m;
+    done = true;
     Setup &s = setup();
     if (!s.ready) {
-        state.SkipWithError(qPrintable(s.error));
-        return;
+        m.error = s.error;
+        return m;
     }
-    const QStringList arguments = withFile ? QStringList{s.aquarium} : QStringList{};
-    QString error;
-    // The first start warms the caches and lets the installation write what
-    // a first start writes; it is not counted.
-    Start warm;
-    if (!startChild(what, arguments, warm, error)) {
-        state.SkipWithError(qPrintable(error));
+    const auto startOnce = [&s](int kind, Start &start) {
+        const QStringList arguments =
+            kind == WithAquarium ? QStringList{s.aquarium} : QStringList{};
+        if (!startChild(kind == Bare ? "bare" : "program", arguments, start, m.error))
+            return false;
+        // (A start that paints nothing reports nothing and fails above.)
+        if (kind == WithAquarium && start.tankWindows != 1) {
+            m.error = QStringLiteral("the aquarium was not opened");
+            return false;
+        }
+        return true;
+    };
+    // The first start of each kind warms the caches and lets the
+    // installation write what a first start writes; it is not counted.
+    for (int round = -1; round < Rounds; ++round) {
+        for (int kind = 0; kind < KindCount; ++kind) {
+            Start start;
+            if (!startOnce(kind, start)) {
+                for (auto &list : m.starts)
+                    list.clear();
+                return m;
+            }
+            if (round >= 0)
+                m.starts[std::size_t(kind)].push_back(start);
+        }
+    }
+    return m;
+}
+
+void reportStarts(benchmark::State &state, Kind kind, const char *key) {
+    const Measured &m = measured();
+    const std::vector<Start> &starts = m.starts[std::size_t(kind)];
+    if (starts.size() != std::size_t(Rounds)) {
+        state.SkipWithError(qPrintable(m.error));
         return;
     }
     std::vector<double> cpu, peak, wall;
+    std::size_t i = 0;
     for (auto _ : state) {
-        Start start;
-        if (!startChild(what, arguments, start, error)) {
-            state.SkipWithError(qPrintable(error));
-            return;
-        }
-        // (A start that paints nothing reports nothing and fails above.)
-        if (withFile && start.tankWindows != 1) {
-            state.SkipWithError("the aquarium was not opened");
-            return;
-        }
+        const Start &start = starts[i++ % starts.size()];
         state.SetIterationTime(start.cpuMs / 1000.0);
         cpu.push_back(start.cpuMs);
         peak.push_back(start.peakMB);
@@ -335,24 +371,25 @@ void measureStarts(benchmark::State &state, const char *what, const char *key, b
     state.counters["cpu_ms"] = f.cpuMs;
     state.counters["peak_MB"] = f.peakMB;
     state.counters["wall_ms"] = f.wallMs;
-    if (withFile)
-        state.counters["file_MB"] = s.aquariumMB;
+    if (kind == WithAquarium)
+        state.counters["file_MB"] = setup().aquariumMB;
 }
 
-// The iteration time is the child's CPU time; the counters are medians.
+// Each iteration is one start measured in the rounds (its time is the
+// child's CPU time); the counters are medians over the rounds.
 void BM_BareMainWindow(benchmark::State &state) {
-    measureStarts(state, "bare", "bare", false);
+    reportStarts(state, Bare, "bare");
 }
 void BM_EmptyStart(benchmark::State &state) {
-    measureStarts(state, "program", "empty", false);
+    reportStarts(state, Empty, "empty");
 }
 void BM_StartWithAquarium(benchmark::State &state) {
-    measureStarts(state, "program", "file", true);
+    reportStarts(state, WithAquarium, "file");
 }
 
-BENCHMARK(BM_BareMainWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-BENCHMARK(BM_EmptyStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-BENCHMARK(BM_StartWithAquarium)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_BareMainWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Rounds);
+BENCHMARK(BM_EmptyStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Rounds);
+BENCHMARK(BM_StartWithAquarium)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Rounds);
 
 void printSummary() {
     auto &r = results();
