@@ -18,6 +18,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace korvane {
 
@@ -29,6 +32,104 @@ TankReadTest &readTest() {
     static TankReadTest test;
     return test;
 }
+
+// Takes the records of the document's lists out of a file while it is read:
+// each record is read from its tag as soon as that tag is complete, and the
+// tag is freed, so the whole tree of a large aquarium never exists at once.
+// The records wait here until the file has been read completely; a file that
+// fails to load leaves the document untouched.
+class TankRecordTaker final : public TBexTagConsumer {
+public:
+    explicit TankRecordTaker(const TBexBinaryStreamData &tree) : m_tree(tree) {}
+
+    // Streams list, stored as the first child of the root named childName.
+    template <class List> void stream(List &list, const char *childName) {
+        stream(list, childName, [](typename List::RecordType &record, const TBexBinaryTag &tag) {
+            record.ReadFromTag(tag);
+        });
+    }
+    template <class List, class Read> void stream(List &list, const char *childName, Read read) {
+        using Record = typename List::RecordType;
+        auto staged = std::make_shared<std::vector<std::unique_ptr<Record>>>();
+        Entry entry;
+        entry.childName = QByteArrayView(childName);
+        entry.itemTag = QByteArray(List::ItemTagName().data(), List::ItemTagName().size());
+        entry.take = [staged, read](const TBexBinaryTag &tag) {
+            auto record = std::make_unique<Record>();
+            read(*record, tag);
+            staged->push_back(std::move(record));
+        };
+        entry.commit = [staged, &list] {
+            list.Clear();
+            for (auto &record : *staged)
+                list.Add(std::move(record));
+            staged->clear();
+        };
+        m_entries.push_back(std::move(entry));
+    }
+
+    // The version of the document; the root's attributes are complete
+    // before the first record arrives.
+    int fileVersion() {
+        if (m_fileVersion < 0)
+            m_fileVersion = static_cast<int>(m_tree.ReadInteger("Fileversion", 1));
+        return m_fileVersion;
+    }
+
+    bool TakeTag(const TBexBinaryTag &parent, TBexBinaryTag &child, int depth) override {
+        if (depth != 2 || !isTank())
+            return false;
+        const Entry *entry = entryOf(parent);
+        if (!entry || !SameTextAscii(child.NameBytes(), entry->itemTag))
+            return false;
+        entry->take(child);
+        return true;
+    }
+
+    // Puts the records in place, as reading the lists from the tree would:
+    // a list whose tag the file holds gets exactly the records of that tag.
+    void commit() {
+        for (const Entry &entry : m_entries)
+            if (m_tree.FindTag(QLatin1StringView(entry.childName)))
+                entry.commit();
+    }
+
+private:
+    struct Entry {
+        QByteArrayView childName;
+        QByteArray itemTag;
+        std::function<void(const TBexBinaryTag &)> take;
+        std::function<void()> commit;
+    };
+
+    bool isTank() {
+        if (m_isTank < 0)
+            m_isTank = m_tree.ApplicationNameBytes() == QByteArrayView(TankFileKind) ? 1 : 0;
+        return m_isTank == 1;
+    }
+
+    // The list stored in parent, a child of the root being read. Only the
+    // first child of a name counts; the children of the root read before
+    // parent are already in the tree (they are never taken).
+    const Entry *entryOf(const TBexBinaryTag &parent) {
+        if (&parent == m_lastParent)
+            return m_lastEntry;
+        m_lastParent = &parent;
+        m_lastEntry = nullptr;
+        for (const Entry &entry : m_entries)
+            if (SameTextAscii(parent.NameBytes(), entry.childName) &&
+                !m_tree.FindTag(QLatin1StringView(entry.childName)))
+                m_lastEntry = &entry;
+        return m_lastEntry;
+    }
+
+    const TBexBinaryStreamData &m_tree;
+    std::vector<Entry> m_entries;
+    const TBexBinaryTag *m_lastParent = nullptr;
+    const Entry *m_lastEntry = nullptr;
+    int m_fileVersion = -1;
+    int m_isTank = -1;
+};
 
 bool runReadTest(const QString &fileName) {
     if (readTest())
@@ -77,57 +178,151 @@ const TSettings &TTank::Settings() const {
 // ---------------------------------------------------------------------------
 // Stored form
 
-void TTank::WriteToTree(TBexBinaryStreamData &tree) const {
+namespace {
+
+// Where the stored form of a document goes: the root's attributes are in
+// the tree given to Begin, then its children follow, each either whole or
+// (the lists) one record at a time.
+class TankTreeSink {
+public:
+    virtual ~TankTreeSink() = default;
+    virtual void Begin(TBexBinaryStreamData &root, int children) = 0;
+    // write adds one child to the tag it is given.
+    virtual void Child(const std::function<void(TBexBinaryTag &)> &write) = 0;
+    virtual void Records(const char *name, QLatin1StringView itemTag, int count,
+                         const std::function<void(int, TBexBinaryTag &)> &write) = 0;
+    virtual void End() = 0;
+
+    template <class RecordList> void List(const char *name, const RecordList &list) {
+        Records(name, RecordList::ItemTagName(), list.Count(),
+                [&list](int i, TBexBinaryTag &tag) { list.Items(i).WriteToTag(tag); });
+    }
+};
+
+// The whole stored tree.
+class TreeSink final : public TankTreeSink {
+public:
+    explicit TreeSink(TBexBinaryStreamData &tree) : m_tree(tree) {}
+    void Begin(TBexBinaryStreamData &, int) override {}
+    void Child(const std::function<void(TBexBinaryTag &)> &write) override { write(m_tree); }
+    void Records(const char *name, QLatin1StringView itemTag, int count,
+                 const std::function<void(int, TBexBinaryTag &)> &write) override {
+        TBexBinaryTag *list = m_tree.AddTag(name);
+        for (int i = 0; i < count; ++i)
+            write(i, *list->AddTag(itemTag));
+    }
+    void End() override {}
+
+private:
+    TBexBinaryStreamData &m_tree;
+};
+
+// The XML form, written while the document is walked: only one record's
+// tags exist at a time.
+class XmlSink final : public TankTreeSink {
+public:
+    explicit XmlSink(QIODevice *device) : m_writer(device) {}
+    void Begin(TBexBinaryStreamData &root, int children) override {
+        m_writer.BeginRoot(root, children);
+    }
+    void Child(const std::function<void(TBexBinaryTag &)> &write) override {
+        TBexBinaryTag holder;
+        write(holder);
+        m_writer.WriteTag(*holder.Tags(0));
+    }
+    void Records(const char *name, QLatin1StringView itemTag, int count,
+                 const std::function<void(int, TBexBinaryTag &)> &write) override {
+        m_writer.BeginTag(TBexBinaryTag(name), count);
+        for (int i = 0; i < count; ++i) {
+            TBexBinaryTag record(itemTag);
+            write(i, record);
+            m_writer.WriteTag(record);
+        }
+        m_writer.EndTag();
+    }
+    void End() override { m_writer.EndTag(); }
+
+private:
+    TBexXmlWriter m_writer;
+};
+
+// The children of the root that writeTank hands to its sink.
+constexpr int TankRootChildren = 17;
+
+void writeTank(const TTank &tank, TBexBinaryStreamData &tree, TankTreeSink &sink) {
     tree.SetApplicationName(QString::fromLatin1(TankFileKind));
     tree.SetApplicationVersion(QString::fromLatin1(DocumentFileVersionText));
     TBexBinaryTag &root = tree;
     TBexBinaryShortint::AddValue(root, "FileVersion", CurrentTankFileVersion);
-    TBexBinaryBoolean::AddValue(root, "Useappsettings", Useappsettings);
-    TBexBinaryBoolean::AddValue(root, "Calcschedules", Calcschedules);
-    TBexBinaryShortString::AddValue(root, "Name", Name.left(255));
-    TBexBinaryLongint::AddValue(root, "Number", Number);
-    TBexBinaryDateTime::AddValue(root, "Date", Date);
-    TBexBinaryDouble::AddValue(root, "Width", static_cast<double>(Width));
-    TBexBinaryDouble::AddValue(root, "Height", static_cast<double>(Height));
-    TBexBinaryDouble::AddValue(root, "Depth", static_cast<double>(Depth));
-    TBexBinaryDouble::AddValue(root, "Volume", static_cast<double>(Volume));
-    TBexBinaryLongint::AddValue(root, "LastImageIndex", LastImageIndex);
-    TBexBinaryLongint::AddValue(root, "Waterchange", Waterchange);
-    TBexBinaryLongint::AddValue(root, "WC_schedbase", WC_schedbase);
-    TBexBinaryLongint::AddValue(root, "Filter_schedbase", Filter_schedbase);
-    TBexBinaryLongint::AddValue(root, "Pump_schedbase", Pump_schedbase);
-    TBexBinaryLongint::AddValue(root, "AddApp_schedbase", AddApp_schedbase);
-    TBexBinaryBoolean::AddValue(root, "ROAvailable", ROAvailable);
-    TBexBinaryBoolean::AddValue(root, "ROCalcWaterUsage", ROCalcWaterUsage);
-    TBexBinaryDouble::AddValue(root, "ROValue", ROValue);
-    TBexBinaryDouble::AddValue(root, "ROAmount", ROAmount);
-    TBexBinaryAnsiString::AddValue(root, "Notes", Notes);
-    TBexBinaryLongint::AddValue(root, "Lastpage", Lastpage);
-    TBexBinaryLongint::AddValue(root, "FPISplit", FPISplit);
-    TBexBinaryLongint::AddValue(root, "Eventsplit", Eventsplit);
-    TBexBinaryLongint::AddValue(root, "StatsSplit", StatsSplit);
-    TBexBinaryLongint::AddValue(root, "CostSplit", CostSplit);
-    TBexBinaryLongint::AddValue(root, "Ecol1width", Ecol1width);
-    TBexBinaryLongint::AddValue(root, "Ecol2width", Ecol2width);
-    TBexBinaryLongint::AddValue(root, "Ecol3width", Ecol3width);
+    TBexBinaryBoolean::AddValue(root, "Useappsettings", tank.Useappsettings);
+    TBexBinaryBoolean::AddValue(root, "Calcschedules", tank.Calcschedules);
+    TBexBinaryShortString::AddValue(root, "Name", tank.Name.left(255));
+    TBexBinaryLongint::AddValue(root, "Number", tank.Number);
+    TBexBinaryDateTime::AddValue(root, "Date", tank.Date);
+    TBexBinaryDouble::AddValue(root, "Width", static_cast<double>(tank.Width));
+    TBexBinaryDouble::AddValue(root, "Height", static_cast<double>(tank.Height));
+    TBexBinaryDouble::AddValue(root, "Depth", static_cast<double>(tank.Depth));
+    TBexBinaryDouble::AddValue(root, "Volume", static_cast<double>(tank.Volume));
+    TBexBinaryLongint::AddValue(root, "LastImageIndex", tank.LastImageIndex);
+    TBexBinaryLongint::AddValue(root, "Waterchange", tank.Waterchange);
+    TBexBinaryLongint::AddValue(root, "WC_schedbase", tank.WC_schedbase);
+    TBexBinaryLongint::AddValue(root, "Filter_schedbase", tank.Filter_schedbase);
+    TBexBinaryLongint::AddValue(root, "Pump_schedbase", tank.Pump_schedbase);
+    TBexBinaryLongint::AddValue(root, "AddApp_schedbase", tank.AddApp_schedbase);
+    TBexBinaryBoolean::AddValue(root, "ROAvailable", tank.ROAvailable);
+    TBexBinaryBoolean::AddValue(root, "ROCalcWaterUsage", tank.ROCalcWaterUsage);
+    TBexBinaryDouble::AddValue(root, "ROValue", tank.ROValue);
+    TBexBinaryDouble::AddValue(root, "ROAmount", tank.ROAmount);
+    TBexBinaryAnsiString::AddValue(root, "Notes", tank.Notes);
+    TBexBinaryLongint::AddValue(root, "Lastpage", tank.Lastpage);
+    TBexBinaryLongint::AddValue(root, "FPISplit", tank.FPISplit);
+    TBexBinaryLongint::AddValue(root, "Eventsplit", tank.Eventsplit);
+    TBexBinaryLongint::AddValue(root, "StatsSplit", tank.StatsSplit);
+    TBexBinaryLongint::AddValue(root, "CostSplit", tank.CostSplit);
+    TBexBinaryLongint::AddValue(root, "Ecol1width", tank.Ecol1width);
+    TBexBinaryLongint::AddValue(root, "Ecol2width", tank.Ecol2width);
+    TBexBinaryLongint::AddValue(root, "Ecol3width", tank.Ecol3width);
 
-    WriteRangeItems(root, "WaterValues", WaterValues.data(), TankTargetKindCount);
-    Imagelist.WriteToChild(root, "Imagelist");
-    EventImages.WriteToChild(root, "EventImages");
-    Filters.WriteToChild(root, "Filters");
-    Pumps.WriteToChild(root, "Pumps");
-    Lights.WriteToChild(root, "Lights");
-    Heaters.WriteToChild(root, "Heaters");
-    AddAppliances.WriteToChild(root, "AddAppliances");
-    Fishdata.WriteToChild(root, "Fishdata");
-    Plantdata.WriteToChild(root, "Plantdata");
-    Invertdata.WriteToChild(root, "Invertdata");
-    Eventdata.WriteToChild(root, "Eventdata");
-    Incomedata.WriteToChild(root, "Incomedata");
-    Expensedata.WriteToChild(root, "Expensedata");
-    Scheduledata.WriteToTag(*root.AddTag("Scheduledata"));
-    BackupSettings.WriteToTag(*root.AddTag("BackupSettings"));
-    StatsSettings.WriteToTag(*root.AddTag("StatsSettings"));
+    sink.Begin(tree, TankRootChildren);
+    sink.Child([&tank](TBexBinaryTag &parent) {
+        WriteRangeItems(parent, "WaterValues", tank.WaterValues.data(), TankTargetKindCount);
+    });
+    sink.List("Imagelist", tank.Imagelist);
+    sink.List("EventImages", tank.EventImages);
+    sink.List("Filters", tank.Filters);
+    sink.List("Pumps", tank.Pumps);
+    sink.List("Lights", tank.Lights);
+    sink.List("Heaters", tank.Heaters);
+    sink.List("AddAppliances", tank.AddAppliances);
+    sink.List("Fishdata", tank.Fishdata);
+    sink.List("Plantdata", tank.Plantdata);
+    sink.List("Invertdata", tank.Invertdata);
+    sink.List("Eventdata", tank.Eventdata);
+    sink.List("Incomedata", tank.Incomedata);
+    sink.List("Expensedata", tank.Expensedata);
+    sink.Child([&tank](TBexBinaryTag &parent) {
+        tank.Scheduledata.WriteToTag(*parent.AddTag("Scheduledata"));
+    });
+    sink.Child([&tank](TBexBinaryTag &parent) {
+        tank.BackupSettings.WriteToTag(*parent.AddTag("BackupSettings"));
+    });
+    sink.Child([&tank](TBexBinaryTag &parent) {
+        tank.StatsSettings.WriteToTag(*parent.AddTag("StatsSettings"));
+    });
+    sink.End();
+}
+
+} // namespace
+
+void TTank::WriteToTree(TBexBinaryStreamData &tree) const {
+    TreeSink sink(tree);
+    writeTank(*this, tree, sink);
+}
+
+void TTank::WriteToXml(QIODevice *device) const {
+    TBexBinaryStreamData root;
+    XmlSink sink(device);
+    writeTank(*this, root, sink);
 }
 
 void TTank::ReadFromTree(const TBexBinaryStreamData &tree) {
@@ -211,9 +406,28 @@ LoadResult TTank::LoadFromFile(const QString &fileName) {
     }
 
     TBexBinaryStreamData tree;
-    if (LoadTreeOfKind(tree, fileName, QString::fromLatin1(TankFileKind)) == LoadResult::Failed)
+    TankRecordTaker taker(tree);
+    taker.stream(Imagelist, "Imagelist");
+    taker.stream(EventImages, "EventImages");
+    taker.stream(Filters, "Filters");
+    taker.stream(Pumps, "Pumps");
+    taker.stream(Lights, "Lights");
+    taker.stream(Heaters, "Heaters");
+    taker.stream(AddAppliances, "AddAppliances");
+    taker.stream(Fishdata, "Fishdata");
+    taker.stream(Plantdata, "Plantdata");
+    taker.stream(Invertdata, "Invertdata");
+    taker.stream(Eventdata, "Eventdata", [&taker](TEventItem &event, const TBexBinaryTag &tag) {
+        event.ReadFromTag(tag, taker.fileVersion());
+    });
+    taker.stream(Incomedata, "Incomedata");
+    taker.stream(Expensedata, "Expensedata");
+    if (LoadTreeOfKind(tree, fileName, QString::fromLatin1(TankFileKind), &taker) ==
+        LoadResult::Failed)
         return LoadResult::Failed;
+    // The lists' tags are empty now; their records come from the taker.
     ReadFromTree(tree);
+    taker.commit();
     return LoadResult::Loaded;
 }
 
@@ -248,15 +462,18 @@ SaveResult TTank::SaveToFile(const QString &fileName, TankFileFormat format) {
     const bool xml = format == TankFileFormat::Xml;
     WriteOutcome outcome;
     try {
+        // The XML form is written straight from the document; the native
+        // form needs the tree first.
         TBexBinaryStreamData tree;
-        WriteToTree(tree);
-        if (!xml)
+        if (!xml) {
+            WriteToTree(tree);
             say(QStringLiteral("Saving data to ") + fileName + QStringLiteral(" .."));
+        }
         outcome = WriteFileCarefully(
             fileName,
-            [&tree, xml](QIODevice &device) {
+            [this, &tree, xml](QIODevice &device) {
                 if (xml)
-                    SaveToXml(tree, &device);
+                    WriteToXml(&device);
                 else
                     tree.SaveToDevice(&device);
             },

@@ -5,6 +5,7 @@
 #include "settings/settings.h"
 #include "storage/carefulsave.h"
 
+#include <QIODevice>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -116,6 +117,10 @@ public:
     // children), and back. ReadFromTree expects a tree of the right kind.
     void WriteToTree(TBexBinaryStreamData &tree) const;
     void ReadFromTree(const TBexBinaryStreamData &tree);
+    // The XML form of the stored tree (the bytes SaveToXml writes for
+    // WriteToTree's tree), written one record at a time without the whole
+    // tree. Raises EBexError on a write failure.
+    void WriteToXml(QIODevice *device) const;
 
     // Appends copies of the settings' event symbols when the settings have
     // handed out symbols since the last take-over.

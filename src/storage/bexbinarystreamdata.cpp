@@ -46,7 +46,8 @@ QByteArray CutShort(const QString &text) {
 // target tag, so a failure leaves what was read so far in place.
 class TBexTreeReader {
 public:
-    explicit TBexTreeReader(TBexReader &reader) : FReader(reader) {}
+    explicit TBexTreeReader(TBexReader &reader, TBexTagConsumer *consumer = nullptr)
+        : FReader(reader), FConsumer(consumer) {}
 
     void ReadTag(TBexBinaryTag &tag) {
         if (++FReader.Depth > MaxDepth)
@@ -61,6 +62,21 @@ public:
             tag.TBexCollection::Clear();
         const std::uint32_t childCount = FReader.ReadU32();
         FReader.RequireAtLeast(childCount, MinTagSize);
+        if (FConsumer) {
+            // Each child is offered before it joins the tree.
+            for (std::uint32_t i = 0; i < childCount; ++i) {
+                std::unique_ptr<TBexBinaryTag> child;
+                {
+                    const TBexNodeArena::Scope scope(FArena);
+                    child.reset(new TBexBinaryTag());
+                }
+                ReadTag(*child);
+                if (!FConsumer->TakeTag(tag, *child, FReader.Depth))
+                    tag.AppendQuiet(child.release());
+            }
+            --FReader.Depth;
+            return;
+        }
         tag.ReserveItems(childCount);
         for (std::uint32_t i = 0; i < childCount; ++i) {
             TBexBinaryTag *child;
@@ -143,6 +159,7 @@ private:
     }
 
     TBexReader &FReader;
+    TBexTagConsumer *FConsumer;
     TBexNodeArena FArena;
     std::unordered_set<std::string_view> FNames;
     bool FUseSet = false;
@@ -493,6 +510,10 @@ void TBexBinaryStreamData::SaveToDevice(QIODevice *device) const {
 }
 
 TBexLoadResult TBexBinaryStreamData::LoadFromDevice(QIODevice *device) {
+    return LoadFromDevice(device, nullptr);
+}
+
+TBexLoadResult TBexBinaryStreamData::LoadFromDevice(QIODevice *device, TBexTagConsumer *consumer) {
     TBexReader reader(device);
     try {
         if (reader.ReadU8() != Signature.size())
@@ -509,7 +530,7 @@ TBexLoadResult TBexBinaryStreamData::LoadFromDevice(QIODevice *device) {
             return TBexLoadResult::WrongVersion;
         FApplicationName = reader.ReadShortString();
         FApplicationVersion = reader.ReadShortString();
-        TBexTreeReader(reader).ReadTag(*this);
+        TBexTreeReader(reader, consumer).ReadTag(*this);
     } catch (const TBexReadFailure &) {
         return TBexLoadResult::ReadError;
     }
@@ -539,12 +560,17 @@ void TBexBinaryStreamData::SaveToFile(const QString &fileName) const {
 }
 
 TBexLoadResult TBexBinaryStreamData::LoadFromFile(const QString &fileName) {
+    return LoadFromFile(fileName, nullptr);
+}
+
+TBexLoadResult TBexBinaryStreamData::LoadFromFile(const QString &fileName,
+                                                  TBexTagConsumer *consumer) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EBexError(
             QCoreApplication::translate("Korvane", "Die Datei \"%1\" kann nicht geöffnet werden.")
                 .arg(fileName));
-    return LoadFromDevice(&file);
+    return LoadFromDevice(&file, consumer);
 }
 
 } // namespace korvane

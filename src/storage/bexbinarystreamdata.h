@@ -135,6 +135,19 @@ private:
     TBexBinaryAttributes FAttributes;
 };
 
+// Receives the tags of a tree while it is being read, each as soon as it is
+// complete, so that a reader can take records out of a large file one at a
+// time instead of holding the whole tree.
+class TBexTagConsumer {
+public:
+    virtual ~TBexTagConsumer() = default;
+    // child, at depth (1 for the children of the root), has just been read
+    // completely; parent holds its name, its attributes and the children
+    // before child that were kept. True: the consumer has taken what it needs
+    // and child is freed instead of being added to parent.
+    virtual bool TakeTag(const TBexBinaryTag &parent, TBexBinaryTag &child, int depth) = 0;
+};
+
 // Result of loading a stored tree; the numbers are the file format's codes.
 enum class TBexLoadResult : int {
     Ok = 0,           // read completely
@@ -168,10 +181,15 @@ public:
     // Reads the file into this object. A file that cannot be opened raises
     // EBexError (callers test for existence first).
     [[nodiscard]] TBexLoadResult LoadFromFile(const QString &fileName);
+    // The same, offering every tag to consumer as soon as it is complete; a
+    // tag it takes is left out of the tree. After a read error the tag being
+    // read when it happened is lost as well.
+    [[nodiscard]] TBexLoadResult LoadFromFile(const QString &fileName, TBexTagConsumer *consumer);
 
     // The same on an open device / in memory.
     void SaveToDevice(QIODevice *device) const;
     [[nodiscard]] TBexLoadResult LoadFromDevice(QIODevice *device);
+    [[nodiscard]] TBexLoadResult LoadFromDevice(QIODevice *device, TBexTagConsumer *consumer);
     QByteArray SaveToBytes() const;
     [[nodiscard]] TBexLoadResult LoadFromBytes(const QByteArray &bytes);
 

@@ -5,7 +5,11 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <charconv>
+#include <cstring>
+#include <memory>
 #include <pugixml.hpp>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -81,7 +85,7 @@ struct ByteArrayWriter : pugi::xml_writer {
 
 // Throws the error of the DOM writer for the first derived attribute class
 // that is not registered, before anything is written.
-void CheckRegistered(const TBexBinaryTag &tag) {
+void CheckAttributes(const TBexBinaryTag &tag) {
     const TBexBinaryAttributes &list = tag.Attributes();
     for (int i = 0; i < list.Count(); ++i) {
         const TBexBinaryAttribute *attribute = list.Items(i);
@@ -95,10 +99,18 @@ void CheckRegistered(const TBexBinaryTag &tag) {
                                                        "registriert werden.")
                     .arg(QString::fromLatin1(type.ClassName)));
     }
+}
+
+void CheckRegistered(const TBexBinaryTag &tag) {
+    CheckAttributes(tag);
     for (int i = 0; i < tag.Count(); ++i)
         if (const TBexBinaryTag *child = tag.Tags(i))
             CheckRegistered(*child);
 }
+
+} // namespace
+
+namespace detail {
 
 // Writes the XML form element by element into a device, byte for byte as
 // the DOM serialiser above lays it out: tab indentation, "\n" line ends,
@@ -108,35 +120,42 @@ void CheckRegistered(const TBexBinaryTag &tag) {
 // bytes are Latin-1 already and go out unchanged.
 class StreamingXmlWriter {
 public:
-    explicit StreamingXmlWriter(QIODevice *device) : device_(device) {
-        buffer_.reserve(bufferSize + 256);
-    }
+    explicit StreamingXmlWriter(QIODevice *device)
+        : device_(device), buffer_(new char[bufferSize + slack]) {}
 
     void write(std::string_view text) {
-        buffer_.append(text.data(), static_cast<qsizetype>(text.size()));
-        if (buffer_.size() >= bufferSize)
+        if (used_ + static_cast<qsizetype>(text.size()) > bufferSize + slack) {
+            flush();
+            if (static_cast<qsizetype>(text.size()) > bufferSize) {
+                writeDevice(text.data(), static_cast<qsizetype>(text.size()));
+                return;
+            }
+        }
+        std::memcpy(buffer_.get() + used_, text.data(), text.size());
+        used_ += static_cast<qsizetype>(text.size());
+        if (used_ >= bufferSize)
             flush();
     }
-    void put(char c) { buffer_.append(c); }
+    void put(char c) {
+        if (used_ >= bufferSize + slack)
+            flush();
+        buffer_[used_++] = c;
+    }
 
     void flush() {
-        qint64 done = 0;
-        while (done < buffer_.size()) {
-            const qint64 written =
-                device_->write(buffer_.constData() + done, buffer_.size() - done);
-            if (written <= 0)
-                throw EBexError(QCoreApplication::translate("Korvane", "Fehler beim Schreiben: %1")
-                                    .arg(device_->errorString()));
-            done += written;
-        }
-        buffer_.clear();
+        writeDevice(buffer_.get(), used_);
+        used_ = 0;
     }
 
     void attributeText(QByteArrayView bytes) { escaped(bytes, false); }
 
     void indent(int depth) {
-        for (int i = 0; i < depth; ++i)
-            put('\t');
+        static constexpr char tabs[] = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+        while (depth > 0) {
+            const int n = depth < 16 ? depth : 16;
+            write(std::string_view(tabs, static_cast<std::size_t>(n)));
+            depth -= n;
+        }
     }
 
     void name(QByteArrayView bytes) {
@@ -148,7 +167,9 @@ public:
             write(std::string_view(cut.data(), static_cast<std::size_t>(cut.size())));
     }
 
-    void tagContent(QByteArrayView elementName, const TBexBinaryTag &tag, int depth) {
+    // The start of a tag's element: its name, its attributes and the start
+    // of its children ("<Tags />" when it has none).
+    void openTag(QByteArrayView elementName, const TBexBinaryTag &tag, int depth, int children) {
         indent(depth);
         put('<');
         name(elementName);
@@ -168,17 +189,12 @@ public:
             indent(depth + 1);
             write("</Attributes>\n");
         }
-        int children = 0;
-        for (int i = 0; i < tag.Count(); ++i)
-            children += tag.Tags(i) ? 1 : 0;
         indent(depth + 1);
-        if (children == 0) {
-            write("<Tags />\n");
-        } else {
-            write("<Tags>\n");
-            for (int i = 0; i < tag.Count(); ++i)
-                if (const TBexBinaryTag *child = tag.Tags(i))
-                    tagContent(child->NameBytes(), *child, depth + 2);
+        write(children == 0 ? std::string_view("<Tags />\n") : std::string_view("<Tags>\n"));
+    }
+
+    void closeTag(QByteArrayView elementName, int depth, int children) {
+        if (children != 0) {
             indent(depth + 1);
             write("</Tags>\n");
         }
@@ -188,14 +204,40 @@ public:
         write(">\n");
     }
 
+    void tagContent(QByteArrayView elementName, const TBexBinaryTag &tag, int depth) {
+        int children = 0;
+        for (int i = 0; i < tag.Count(); ++i)
+            children += tag.Tags(i) ? 1 : 0;
+        openTag(elementName, tag, depth, children);
+        for (int i = 0; i < tag.Count(); ++i)
+            if (const TBexBinaryTag *child = tag.Tags(i))
+                tagContent(child->NameBytes(), *child, depth + 2);
+        closeTag(elementName, depth, children);
+    }
+
 private:
     static constexpr qsizetype bufferSize = 1 << 16;
+    static constexpr qsizetype slack = 64; // room for a short piece past a full buffer
+
+    void writeDevice(const char *data, qsizetype size) {
+        qint64 done = 0;
+        while (done < size) {
+            const qint64 written = device_->write(data + done, size - done);
+            if (written <= 0)
+                throw EBexError(QCoreApplication::translate("Korvane", "Fehler beim Schreiben: %1")
+                                    .arg(device_->errorString()));
+            done += written;
+        }
+    }
 
     void attribute(const TBexBinaryAttribute &attribute, int depth) {
         const TBexAttributeClass &type = attribute.ClassType();
         indent(depth);
         write("<Attribute BaseTypeId=\"");
-        write(std::to_string(type.BaseTypeCode));
+        char digits[16];
+        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, type.BaseTypeCode);
+        static_cast<void>(error); // a small code always fits
+        write(std::string_view(digits, static_cast<std::size_t>(end - digits)));
         put('"');
         if (type.Derived) {
             write(" DataType=\"");
@@ -207,7 +249,10 @@ private:
         write(attribute.IsNull() ? "\" IsNull=\"-1\"" : "\" IsNull=\"0\"");
         QByteArray value;
         if (!attribute.IsNull()) {
-            if (const auto *blob = dynamic_cast<const TBexBinaryBlob *>(&attribute))
+            const auto *blob = type.BaseTypeCode == bexBlob
+                                   ? dynamic_cast<const TBexBinaryBlob *>(&attribute)
+                                   : nullptr;
+            if (blob)
                 value = BexXxEncode(blob->ValueBytes());
             else
                 value = toWindows1252(attribute.GetAsText());
@@ -221,48 +266,77 @@ private:
         write("</Attribute>\n");
     }
 
-    // pugixml's escaping of text (pcdata) and attribute values.
+    // pugixml's escaping of text (pcdata) and attribute values. Runs of
+    // bytes that need no escaping are copied as a whole.
     void escaped(QByteArrayView bytes, bool text) {
-        for (char c : bytes) {
-            const auto b = static_cast<unsigned char>(c);
+        const char *p = bytes.data();
+        const char *const end = p + bytes.size();
+        const char *run = p;
+        auto copyRun = [&] {
+            if (p > run)
+                write(std::string_view(run, static_cast<std::size_t>(p - run)));
+        };
+        for (; p < end; ++p) {
+            const auto b = static_cast<unsigned char>(*p);
+            if (b >= 32 && b != '&' && b != '<' && b != '>' && b != '"')
+                continue;
             if (b == 0)
                 break;
-            switch (c) {
+            std::string_view replacement;
+            char reference[5];
+            switch (b) {
             case '&':
-                write("&amp;");
+                replacement = "&amp;";
                 break;
             case '<':
-                write("&lt;");
+                replacement = "&lt;";
                 break;
             case '>':
                 if (text)
-                    write("&gt;");
-                else
-                    put(c);
+                    replacement = "&gt;";
                 break;
             case '"':
-                if (text)
-                    put(c);
-                else
-                    write("&quot;");
+                if (!text)
+                    replacement = "&quot;";
                 break;
             default:
-                if (b < 32 && !(text && (c == '\t' || c == '\n' || c == '\r'))) {
-                    const char reference[] = {'&', '#', static_cast<char>('0' + b / 10),
-                                              static_cast<char>('0' + b % 10), ';'};
-                    write(std::string_view(reference, sizeof reference));
-                } else {
-                    put(c);
+                if (!(text && (b == '\t' || b == '\n' || b == '\r'))) {
+                    reference[0] = '&';
+                    reference[1] = '#';
+                    reference[2] = static_cast<char>('0' + b / 10);
+                    reference[3] = static_cast<char>('0' + b % 10);
+                    reference[4] = ';';
+                    replacement = std::string_view(reference, sizeof reference);
                 }
             }
+            if (replacement.empty())
+                continue;
+            copyRun();
+            write(replacement);
+            run = p + 1;
         }
-        if (buffer_.size() >= bufferSize)
-            flush();
+        copyRun();
     }
 
     QIODevice *device_;
-    QByteArray buffer_;
+    std::unique_ptr<char[]> buffer_;
+    qsizetype used_ = 0;
 };
+
+} // namespace detail
+
+namespace {
+
+using detail::StreamingXmlWriter;
+
+void writeHead(StreamingXmlWriter &writer, const TBexBinaryStreamData &tree) {
+    writer.write("<?xml version=\"1.0\" encoding=\"Latin1\"?>\n<BexBinaryStreamData "
+                 "ApplicationName=\"");
+    writer.attributeText(tree.ApplicationNameBytes());
+    writer.write("\" ApplicationVersion=\"");
+    writer.attributeText(tree.ApplicationVersionBytes());
+    writer.write("\">\n");
+}
 
 } // namespace
 
@@ -301,15 +375,64 @@ QByteArray SaveToXmlBytesDom(const TBexBinaryStreamData &tree) {
 void SaveToXml(const TBexBinaryStreamData &tree, QIODevice *device) {
     CheckRegistered(tree);
     StreamingXmlWriter writer(device);
-    writer.write("<?xml version=\"1.0\" encoding=\"Latin1\"?>\n<BexBinaryStreamData "
-                 "ApplicationName=\"");
-    writer.attributeText(tree.ApplicationNameBytes());
-    writer.write("\" ApplicationVersion=\"");
-    writer.attributeText(tree.ApplicationVersionBytes());
-    writer.write("\">\n");
+    writeHead(writer, tree);
     writer.tagContent("Data", tree, 1);
     writer.write("</BexBinaryStreamData>\n");
     writer.flush();
+}
+
+// ---------------------------------------------------------------------------
+// TBexXmlWriter
+
+struct TBexXmlWriter::Open {
+    QByteArray name;
+    int children;
+    int written;
+};
+
+TBexXmlWriter::TBexXmlWriter(QIODevice *device) : FWriter(new StreamingXmlWriter(device)) {}
+
+TBexXmlWriter::~TBexXmlWriter() = default;
+
+int TBexXmlWriter::Depth() const {
+    return 1 + 2 * static_cast<int>(FOpen.size());
+}
+
+void TBexXmlWriter::BeginRoot(const TBexBinaryStreamData &root, int children) {
+    CheckAttributes(root);
+    writeHead(*FWriter, root);
+    FWriter->openTag("Data", root, 1, children);
+    FOpen.push_back({QByteArray("Data"), children, 0});
+}
+
+void TBexXmlWriter::BeginTag(const TBexBinaryTag &tag, int children) {
+    CheckAttributes(tag);
+    Count();
+    FWriter->openTag(tag.NameBytes(), tag, Depth(), children);
+    FOpen.push_back({tag.NameBytes().toByteArray(), children, 0});
+}
+
+void TBexXmlWriter::WriteTag(const TBexBinaryTag &tag) {
+    CheckRegistered(tag);
+    Count();
+    FWriter->tagContent(tag.NameBytes(), tag, Depth());
+}
+
+void TBexXmlWriter::EndTag() {
+    const Open open = FOpen.back();
+    if (open.written != open.children)
+        throw std::logic_error("TBexXmlWriter: fewer children than announced");
+    FOpen.pop_back();
+    FWriter->closeTag(open.name, FOpen.empty() ? 1 : Depth(), open.children);
+    if (FOpen.empty()) {
+        FWriter->write("</BexBinaryStreamData>\n");
+        FWriter->flush();
+    }
+}
+
+void TBexXmlWriter::Count() {
+    if (FOpen.empty() || ++FOpen.back().written > FOpen.back().children)
+        throw std::logic_error("TBexXmlWriter: a child that was not announced");
 }
 
 QByteArray SaveToXmlBytes(const TBexBinaryStreamData &tree) {

@@ -318,11 +318,11 @@ SaveResult SaveWithSafetyCopy(const QString &fileName, const QString &copyFolder
 }
 
 LoadResult LoadTreeOfKind(TBexBinaryStreamData &tree, const QString &fileName,
-                          const QString &applicationName) {
+                          const QString &applicationName, TBexTagConsumer *consumer) {
     TBexLoadResult result = TBexLoadResult::NoSignature;
     if (QFileInfo(fileName).isFile()) {
         try {
-            result = tree.LoadFromFile(fileName);
+            result = tree.LoadFromFile(fileName, consumer);
         } catch (const std::exception &) {
             result = TBexLoadResult::NoSignature;
         }

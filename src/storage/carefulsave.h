@@ -9,6 +9,7 @@ class QIODevice;
 namespace korvane {
 
 class TBexBinaryStreamData;
+class TBexTagConsumer;
 
 // Outcome of saving a file. The numbers are those the aquarium save has
 // always reported: 0 saved, 1 not saved because no backup copy could be
@@ -85,9 +86,11 @@ bool RestoreFromCopy(const QString &copyName, const QString &fileName);
 
 // Reads a stored tree of the given kind from a file. A file that is missing,
 // unreadable, damaged or of another kind is reported to the user with
-// "Unbekanntes Datei-Format oder beschädigte Datei!".
+// "Unbekanntes Datei-Format oder beschädigte Datei!". A consumer receives
+// the tags while they are read (TBexBinaryStreamData::LoadFromFile).
 [[nodiscard]] LoadResult LoadTreeOfKind(TBexBinaryStreamData &tree, const QString &fileName,
-                                        const QString &applicationName);
+                                        const QString &applicationName,
+                                        TBexTagConsumer *consumer = nullptr);
 
 // Test seam: every device WriteFileCarefully writes into is first offered to
 // this function, which may return a device that stands in front of it (for

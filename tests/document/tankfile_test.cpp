@@ -2,12 +2,14 @@
 #include "document/version3.h"
 #include "documenttesting.h"
 #include "storage/bexattributes.h"
+#include "storage/bexxml.h"
 #include "support/failingdevice.h"
 #include "support/testenvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <functional>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -329,6 +331,48 @@ TEST_F(TankFiles, XmlSaveIsWellFormedLatin1) {
     EXPECT_TRUE(saveLog().endsWith("Read test OK, data is safe\r\n"));
 }
 
+// The XML form is written straight from the document, a record at a time;
+// it must be the DOM writer's output for the document's whole tree.
+TEST_F(TankFiles, XmlFromTheDocumentIsTheDomWritersForm) {
+    auto awkward = [](TTank &t) {
+        fillDocument(t);
+        t.Name = QStringLiteral("A&B <\"x\"> \t\x01 € Ω");
+        t.Notes = QStringLiteral("vor") + QChar(0) + "nach";
+        t.Eventdata[0].Remark = QStringLiteral("]]> -- ?> \r\n\x1F");
+        t.Fishdata.Clear();
+        t.Filters.Add().Name = QString();
+        t.Eventdata.Add().Imagelist.Add().Jpeg = QByteArray("kein Bild");
+    };
+    const struct {
+        const char *name;
+        std::function<void(TTank &)> fill;
+    } cases[] = {
+        {"new", [](TTank &) {}},
+        {"prepared", [](TTank &t) { PrepareNewTank(t, "Neu"); }},
+        {"every list", fillDocument},
+        {"awkward texts", awkward},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TTank tank;
+        c.fill(tank);
+        TBexBinaryStreamData tree;
+        tank.WriteToTree(tree);
+        const QByteArray dom = SaveToXmlBytesDom(tree);
+        QByteArray streamed;
+        QBuffer buffer(&streamed);
+        buffer.open(QIODevice::WriteOnly);
+        tank.WriteToXml(&buffer);
+        ASSERT_GT(dom.size(), 1000);
+        EXPECT_EQ(streamed.size(), dom.size());
+        EXPECT_TRUE(streamed == dom);
+
+        // The export writes the same bytes into the file.
+        ASSERT_EQ(tank.SaveToFile(tankFile("Becken.xml"), TankFileFormat::Xml), SaveResult::Saved);
+        EXPECT_TRUE(fileBytes(tankFile("Becken.xml")) == dom);
+    }
+}
+
 TEST_F(TankFiles, NoBackupMeansNothingIsWritten) {
     const QString file = tankFile();
     writeFileBytes(file, "old content");
@@ -464,6 +508,87 @@ TEST_F(TankFiles, FileWithoutVersionIsReadAsVersionOne) {
     EXPECT_EQ(tank.StatsSplit, 100);
     EXPECT_EQ(tank.CostSplit, 350);
     EXPECT_EQ(tank.Ecol3width, 70);
+}
+
+// The stored tree of a document, as bytes.
+QByteArray treeBytes(const TTank &tank) {
+    TBexBinaryStreamData tree;
+    tank.WriteToTree(tree);
+    return tree.SaveToBytes();
+}
+
+// Loading a file takes the list records out of it while it is read; the
+// result must be what reading the whole tree gives, including the odd
+// layouts another writer could leave: list tags in other letter cases, a
+// second tag of a list's name (only the first counts), foreign children
+// between the records, a document of version 1 whose values are converted.
+TEST_F(TankFiles, LoadingWhileReadingGivesWhatTheWholeTreeGives) {
+    TSettings &app = AppSettings();
+    app.MSettings[1].kind = 1;
+    app.TempUnit = 1;
+    TTank filled;
+    fillDocument(filled);
+    auto oddLayout = [](TBexBinaryStreamData &tree) {
+        TBexBinaryTag *events = tree.FindTag("Eventdata");
+        events->SetName("EVENTDATA");
+        events->Tags(0)->SetName("eventITEM");
+        events->Insert(1, std::make_unique<TBexBinaryTag>("Fremd"));
+        TEventItem later;
+        later.Name = "zweite Liste";
+        later.WriteToTag(*tree.AddTag("eventdata")->AddTag("EventItem"));
+        TBexBinaryTag *plants = tree.FindTag("Plantdata");
+        plants->AddTag("FPIItem");
+        plants->AddTag("Unbekannt")->AddTag("FPIItem");
+        tree.AddTag("Fishdata");
+        tree.FindTag("Incomedata")->SetName("incomedata");
+    };
+    auto versionOne = [](TBexBinaryStreamData &tree) {
+        TBexBinaryAttributes &attributes = tree.Attributes();
+        attributes.Delete(attributes.IndexOf(attributes.FindAttribute("FileVersion")));
+    };
+    auto withoutLists = [](TBexBinaryStreamData &tree) {
+        for (const char *name : {"Eventdata", "Fishdata", "Imagelist", "Expensedata"})
+            tree.Delete(tree.IndexOf(tree.FindTag(name)));
+    };
+    const struct {
+        const char *name;
+        std::function<void(TBexBinaryStreamData &)> change;
+    } cases[] = {
+        {"as written", [](TBexBinaryStreamData &) {}},
+        {"odd layout", oddLayout},
+        {"version 1", versionOne},
+        {"lists missing", withoutLists},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TBexBinaryStreamData tree;
+        filled.WriteToTree(tree);
+        c.change(tree);
+        tree.SaveToFile(tankFile());
+
+        TBexBinaryStreamData whole;
+        ASSERT_EQ(whole.LoadFromFile(tankFile()), TBexLoadResult::Ok);
+        TTank expected;
+        expected.Eventdata.Add().Name = "vorher";
+        expected.ReadFromTree(whole);
+        TTank loaded;
+        loaded.Eventdata.Add().Name = "vorher";
+        ASSERT_EQ(loaded.LoadFromFile(tankFile()), LoadResult::Loaded);
+        EXPECT_EQ(treeBytes(loaded), treeBytes(expected));
+        expectSameDocument(loaded, expected);
+    }
+
+    // A file that breaks off among the records leaves the document as it was.
+    const QByteArray complete = fileBytes(tankFile());
+    TTank kept;
+    fillDocument(kept);
+    const QByteArray before = treeBytes(kept);
+    for (const double part : {0.3, 0.6, 0.95}) {
+        writeFileBytes(tankFile("cut.kvn"),
+                       complete.left(static_cast<qsizetype>(complete.size() * part)));
+        EXPECT_EQ(kept.LoadFromFile(tankFile("cut.kvn")), LoadResult::Failed) << part;
+        EXPECT_EQ(treeBytes(kept), before) << part;
+    }
 }
 
 TEST_F(TankFiles, ForeignDamagedAndOldFilesAreRefused) {
