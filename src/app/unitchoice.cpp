@@ -2,6 +2,7 @@
 
 #include "app/processvalues.h"
 #include "settings/appsettings.h"
+#include "settings/defaultcaptions.h"
 #include "settings/measurementkind.h"
 #include "settings/settings.h"
 
@@ -62,6 +63,7 @@ void applyUnitChoice(TSettings &settings, UnitSystem choice) {
 
 bool completeUnitChoice(UnitSystem choice) {
     applyUnitChoice(AppSettings(), choice);
+    TranslateDefaultCaptions(AppSettings());
     const bool saved =
         AppSettings().SaveToFile(processValues().SettingsFileName) == SaveResult::Saved;
     QSettings ini(iniFileName(), QSettings::IniFormat);

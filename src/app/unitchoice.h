@@ -16,8 +16,9 @@ bool unitChoicePending();
 // keeps the units as they are.
 void applyUnitChoice(TSettings &settings, UnitSystem choice);
 
-// Applies the choice to the program settings, saves them and records in
-// korvane.ini that the choice was made. Returns whether the settings were saved.
+// Applies the choice to the program settings, names the shipped default
+// kinds and accounts in the language of the pack, saves the settings and
+// records in korvane.ini that the choice was made. Returns whether the settings were saved.
 bool completeUnitChoice(UnitSystem choice);
 
 } // namespace korvane

@@ -1,5 +1,6 @@
 #include "tankwindow/controllerimport.h"
 
+#include "common/coretext.h"
 #include "common/daynumber.h"
 #include "common/localeformat.h"
 #include "document/tankitems.h"
@@ -91,7 +92,7 @@ std::optional<ControllerExport> ReadControllerExport(const QString &fileName) {
 }
 
 QString ControllerReadingText(const ControllerReading &reading) {
-    return QStringLiteral("Messung vom %1-%2 : pH: %3, T: %4°C, LW: %5 µS")
+    return CoreText::tr("Messung vom %1-%2 : pH: %3, T: %4°C, LW: %5 µS")
         .arg(DateText(reading.when.date()), reading.when.time().toString(QStringLiteral("HH:mm")),
              valueText(reading.ph), valueText(reading.temperature),
              valueText(reading.conductivity));
@@ -102,8 +103,8 @@ std::unique_ptr<TEventItem> ControllerReadingEvent(const ControllerReading &read
     auto event = std::make_unique<TEventItem>();
     event->Date = wholeDays(toDayNumber(reading.when));
     event->Time = timeFraction(toDayNumber(reading.when));
-    event->Name = QStringLiteral("Messung Aqcontrol");
-    event->Remark = QStringLiteral("Automatische Messung");
+    event->Name = CoreText::tr("Messung Aqcontrol");
+    event->Remark = CoreText::tr("Automatische Messung");
     for (int slot = 0; slot < 100; ++slot) {
         std::optional<double> value;
         switch (MeasurementKindOf(settings.MSettings[static_cast<std::size_t>(slot)].kind)) {

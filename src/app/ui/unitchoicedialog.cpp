@@ -23,9 +23,9 @@ UnitChoiceDialog::UnitChoiceDialog(QWidget *parent) : QDialog(parent) {
     auto *box = new QGroupBox(tr("Bitte wählen Sie die Einheiten aus die Sie verwenden:"), this);
     auto *boxLayout = new QVBoxLayout(box);
     m_group = new QButtonGroup(this);
-    const char *entries[] = {"Metrisch (Meter, cm, Liter, °C)",
-                             "Imperial (Foot, Inch, British Gallon, °F)",
-                             "U.S. (Foot, Inch, U.S. Gallon, °F)"};
+    const char *entries[] = {QT_TR_NOOP("Metrisch (Meter, cm, Liter, °C)"),
+                             QT_TR_NOOP("Imperial (Foot, Inch, British Gallon, °F)"),
+                             QT_TR_NOOP("U.S. (Foot, Inch, U.S. Gallon, °F)")};
     for (int i = 0; i < 3; ++i) {
         auto *radio = new QRadioButton(tr(entries[i]), box);
         m_group->addButton(radio, i);
@@ -41,7 +41,9 @@ UnitChoiceDialog::UnitChoiceDialog(QWidget *parent) : QDialog(parent) {
     layout->addWidget(buttons);
 }
 
-UnitSystem UnitChoiceDialog::choice() const { return static_cast<UnitSystem>(m_group->checkedId()); }
+UnitSystem UnitChoiceDialog::choice() const {
+    return static_cast<UnitSystem>(m_group->checkedId());
+}
 
 void UnitChoiceDialog::setChoice(UnitSystem system) {
     m_group->button(static_cast<int>(system))->setChecked(true);

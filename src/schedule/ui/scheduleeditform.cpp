@@ -103,7 +103,9 @@ TScheduleEditForm::TScheduleEditForm(TScheduleitem &item, const TTank *activeTan
     reminderLayout->addLayout(dates);
 
     m_kinds = new QButtonGroup(this);
-    const char *kindTexts[6] = {"Am Startdatum", "Alle ", "Alle", "Jeden ", "Jeden ", "An jedem"};
+    const char *kindTexts[6] = {QT_TR_NOOP("Am Startdatum"), QT_TR_NOOP("Alle "),
+                                QT_TR_NOOP("Alle"),          QT_TR_NOOP("Jeden "),
+                                QT_TR_NOOP("Jeden "),        QT_TR_NOOP("An jedem")};
     for (int kind = 0; kind < 6; ++kind) {
         m_kindButtons[kind] = new QRadioButton(tr(kindTexts[kind]), reminder);
         m_kinds->addButton(m_kindButtons[kind], kind);
