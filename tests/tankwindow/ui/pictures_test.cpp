@@ -203,18 +203,20 @@ TEST_F(PicturesTest, StripShowsDescriptionsAndZoomsAtTheThumbnails) {
 // pictures at the far end, and a new list replaces every one of them.
 TEST_F(PicturesTest, StripPaintsTheThumbnailsScrolledIntoViewAndReplacesThemWithANewList) {
     const QColor colors[] = {Qt::red, Qt::blue, Qt::green, Qt::yellow};
-    const auto listOf = [&](int first) {
-        TKVNImageList pictures;
+    // Eight pictures, their colours in turn from colors[first].
+    const auto fill = [&](TKVNImageList &pictures, int first) {
         for (int i = 0; i < 8; ++i)
             pictures.Add(pictureItem(300, 200, colors[(first + i) % 4]));
-        return pictures;
     };
+    TKVNImageList fromRed, fromGreen;
+    fill(fromRed, 0);
+    fill(fromGreen, 2);
     StripWindow w;
     TPictureStrip &strip = *w.strip;
     // The colour shown at x of the visible part of the strip.
     const auto shownAt = [&](int x) { return strip.viewport()->grab().toImage().pixel(x, 50); };
 
-    strip.setPictures(listOf(0));
+    strip.setPictures(fromRed);
     EXPECT_TRUE(nearColor(shownAt(75), Qt::red));
     EXPECT_TRUE(nearColor(shownAt(230), Qt::blue));
     QScrollBar *bar = strip.horizontalScrollBar();
@@ -223,7 +225,7 @@ TEST_F(PicturesTest, StripPaintsTheThumbnailsScrolledIntoViewAndReplacesThemWith
     EXPECT_TRUE(nearColor(shownAt(1160 - bar->value()), Qt::yellow));
     EXPECT_TRUE(nearColor(shownAt(1160 - 155 - bar->value()), Qt::green));
 
-    strip.setPictures(listOf(2));
+    strip.setPictures(fromGreen);
     EXPECT_EQ(bar->value(), 0);
     EXPECT_TRUE(nearColor(shownAt(75), Qt::green));
     bar->setValue(bar->maximum());
