@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config git
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    qt6-documentation-tools libqt6sql6-sqlite
     qt6-svg-dev libqt6svg6 qt6-translations-l10n breeze-icon-theme
     libgl-dev libpugixml-dev libzip-dev libssl-dev libacl1-dev
     libxlsxwriter-dev libreadstat-dev

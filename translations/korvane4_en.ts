@@ -3018,6 +3018,10 @@ all income and expenses recorded so far on it will be moved to the account &quot
         <source>Soll dieses Ereignis vom %1 mit allen Daten gelöscht werden?</source>
         <translation>Delete this event dated %1 with all its data?</translation>
     </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TExportDialog</name>
@@ -3341,6 +3345,65 @@ all income and expenses recorded so far on it will be moved to the account &quot
     <message>
         <source>Osmosewasser</source>
         <translation>RO water</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::THelpWindow</name>
+    <message>
+        <source>Korvane Hilfe</source>
+        <translation>Korvane Help</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Suchen nach:</source>
+        <translation>Look for:</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Gesuchte Wörter:</source>
+        <translation>Words to find:</translation>
+    </message>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Suche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Vorwärts</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Korvane Hilfe&lt;/h2&gt;&lt;p&gt;Die Hilfedatei %1 wurde nicht gefunden.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Korvane Help&lt;/h2&gt;&lt;p&gt;The help file %1 was not found.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Der Suchindex wird erstellt …</source>
+        <translation>Building the search index …</translation>
+    </message>
+    <message>
+        <source>Keine Seite enthält die gesuchten Wörter.</source>
+        <translation>No page contains the words you are looking for.</translation>
     </message>
 </context>
 <context>
@@ -5646,6 +5709,10 @@ Sollen die Daten der Art gelöscht werden?<byte value="xd"/>
         <translation>The moved species now has no stock data left, so it is no longer in the tank.<byte value="xd"/>
 Delete the data of the species?<byte value="xd"/>
 (YES to delete, NO to keep the data)</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
     </message>
 </context>
 <context>

@@ -1552,7 +1552,7 @@ tutte le entrate e uscite registrate finora su questo conto passeranno al conto 
     </message>
     <message>
         <source>Messung vom %1-%2 : pH: %3, T: %4°C, LW: %5 µS</source>
-        <translation>Misurazione del %1-%2 : pH: %3, T: %4°C, cond.: %5 µS</translation>
+        <translation>Misurazione del %1-%2: pH %3, T %4°C, cond. %5 µS</translation>
     </message>
     <message>
         <source>Messung Aqcontrol</source>
@@ -3018,6 +3018,10 @@ tutte le entrate e uscite registrate finora su questo conto passeranno al conto 
         <source>Soll dieses Ereignis vom %1 mit allen Daten gelöscht werden?</source>
         <translation>Eliminare questo evento del %1 con tutti i dati?</translation>
     </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Aiuto</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TExportDialog</name>
@@ -3341,6 +3345,65 @@ tutte le entrate e uscite registrate finora su questo conto passeranno al conto 
     <message>
         <source>Osmosewasser</source>
         <translation>acqua osmotica</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::THelpWindow</name>
+    <message>
+        <source>Korvane Hilfe</source>
+        <translation>Guida di Korvane</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <translation>Sommario</translation>
+    </message>
+    <message>
+        <source>Suchen nach:</source>
+        <translation>Cerca:</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Gesuchte Wörter:</source>
+        <translation>Parole da cercare:</translation>
+    </message>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Cerca</translation>
+    </message>
+    <message>
+        <source>Suche</source>
+        <translation>Ricerca</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigazione</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Vorwärts</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Pagina iniziale</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Korvane Hilfe&lt;/h2&gt;&lt;p&gt;Die Hilfedatei %1 wurde nicht gefunden.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Guida di Korvane&lt;/h2&gt;&lt;p&gt;Il file della guida %1 non è stato trovato.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Der Suchindex wird erstellt …</source>
+        <translation>Creazione dell&apos;indice di ricerca …</translation>
+    </message>
+    <message>
+        <source>Keine Seite enthält die gesuchten Wörter.</source>
+        <translation>Nessuna pagina contiene le parole cercate.</translation>
     </message>
 </context>
 <context>
@@ -5647,6 +5710,10 @@ Sollen die Daten der Art gelöscht werden?<byte value="xd"/>
 Eliminare i dati della specie?<byte value="xd"/>
 (SÌ per eliminarli, NO per conservarli)</translation>
     </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Aiuto</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TStocklistDeleteForm</name>
@@ -6349,7 +6416,7 @@ Vuoi procedere?</translation>
     </message>
     <message>
         <source>Gewechselt:</source>
-        <translation>Cambiata:</translation>
+        <translation>Quantità cambiata:</translation>
     </message>
     <message>
         <source>Davon Osmosewasser:</source>

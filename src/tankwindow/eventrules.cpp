@@ -4,6 +4,7 @@
 #include "document/tank.h"
 #include "settings/measurementkind.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -45,7 +46,8 @@ long double ComputedCO2(const TSettings &settings, const TEventItem &event) {
 MeasurementDefinition ComputedCO2Definition(const TSettings &settings) {
     MeasurementDefinition definition;
     definition.kind = static_cast<std::int32_t>(MeasurementKind::CO2);
-    definition.Caption = QStringLiteral("Calc CO2");
+    // Named as the shipped settings name slot 100, in the language of the pack.
+    definition.Caption = QCoreApplication::translate("DefaultSettings", "Calc CO2");
     definition.ShortCaption = QStringLiteral("CO2");
     definition.UnitCaption =
         settings.HardnessUnit != 0 ? QStringLiteral("ppm") : QStringLiteral("mg/l");

@@ -1,5 +1,7 @@
 #include "app/ui/editdialog.h"
 
+#include "help/ui/helpbuttons.h"
+
 #include <QBoxLayout>
 #include <QEvent>
 #include <QKeyEvent>
@@ -16,7 +18,7 @@ void TEditDialog::addButtonRow(QBoxLayout *layout, const ButtonTexts &texts,
     m_save = new QPushButton(texts.save, this);
     m_cancel = new QPushButton(texts.cancel, this);
     m_help = new QPushButton(texts.help, this);
-    // There are no help pages yet.
+    // Enabled by setHelpContext.
     m_help->setEnabled(false);
     m_save->setDefault(true);
     buttons->addStretch(1);
@@ -33,6 +35,10 @@ void TEditDialog::addButtonRow(QBoxLayout *layout, const ButtonTexts &texts,
                 accept();
             });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TEditDialog::setHelpContext(int context) {
+    ConnectHelpButton(m_help, context);
 }
 
 namespace {

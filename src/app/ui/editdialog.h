@@ -18,6 +18,9 @@ public:
     QPushButton *saveButton() const { return m_save; }
     QPushButton *cancelButton() const { return m_cancel; }
     QPushButton *helpButton() const { return m_help; }
+    // "Hilfe" (and F1) open the help on this context's topic; without a
+    // context the button stays disabled.
+    void setHelpContext(int context);
 
 protected:
     explicit TEditDialog(QWidget *parent = nullptr);

@@ -10,9 +10,11 @@
 #include "app/update.h"
 #include "calculators/ui/toolcalculatorcommands.h"
 #include "calculators/ui/watercalculatorcommands.h"
+#include "common/coretext.h"
 #include "common/localeformat.h"
 #include "common/userdialogs.h"
 #include "costs/ui/costcommands.h"
+#include "help/ui/helpcommands.h"
 #include "legacy/ui/version3importcommand.h"
 #include "platform/versioninfo.h"
 #include "reports/ui/printcommands.h"
@@ -119,6 +121,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {
 
     CheckReportProject();
     createActions();
+    InstallHelpCommands(*this, m_help, m_website);
     ConnectMainPrintCommands(*this, m_printSchedules);
     createMenus();
     createToolBar();
@@ -624,7 +627,7 @@ void TMainForm::keepInsideArea(QMdiSubWindow *sub) const {
 }
 
 void TMainForm::newTankCommand() {
-    OpenTank(QStringLiteral("UNBENANNT%1").arg(tankWindowCount() + 1), false);
+    OpenTank(CoreText::tr("UNBENANNT") + QString::number(tankWindowCount() + 1), false);
 }
 
 void TMainForm::openFileCommand() {

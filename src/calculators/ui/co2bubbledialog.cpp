@@ -2,6 +2,8 @@
 
 #include "calculators/co2calculator.h"
 #include "calculators/ui/sliderrow.h"
+#include "help/helpcontexts.h"
+#include "help/ui/helpbuttons.h"
 #include "settings/settings.h"
 
 #include <QDialogButtonBox>
@@ -52,7 +54,7 @@ TCO2BubbleForm::TCO2BubbleForm(const TSettings &units, const TTank *tank, QWidge
     QPushButton *ok = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
     QPushButton *help = buttons->addButton(tr("&Hilfe"), QDialogButtonBox::HelpRole);
-    help->setEnabled(false); // there are no help pages yet
+    ConnectHelpButton(help, help::Context::Co2BubbleCalculator);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(this);

@@ -5,6 +5,8 @@
 #include "calculators/ui/co2tablepicture.h"
 #include "calculators/ui/sliderrow.h"
 #include "common/numbertext.h"
+#include "help/helpcontexts.h"
+#include "help/ui/helpbuttons.h"
 #include "settings/settings.h"
 
 #include <QDialogButtonBox>
@@ -50,7 +52,7 @@ TCO2Form::TCO2Form(const TSettings &units, const TTank *tank, QWidget *parent)
     QPushButton *ok = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
     QPushButton *help = buttons->addButton(tr("&Hilfe"), QDialogButtonBox::HelpRole);
-    help->setEnabled(false); // there are no help pages yet
+    ConnectHelpButton(help, help::Context::Co2Calculator);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     // The explanatory picture in the program's language.

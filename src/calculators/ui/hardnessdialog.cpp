@@ -2,6 +2,8 @@
 
 #include "app/ui/numedit.h"
 #include "calculators/watermix.h"
+#include "help/helpcontexts.h"
+#include "help/ui/helpbuttons.h"
 #include "settings/settings.h"
 
 #include <QDialogButtonBox>
@@ -43,7 +45,7 @@ THardnessForm::THardnessForm(const TSettings &units, QWidget *parent)
     QPushButton *ok = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
     QPushButton *help = buttons->addButton(tr("&Hilfe"), QDialogButtonBox::HelpRole);
-    help->setEnabled(false); // there are no help pages yet
+    ConnectHelpButton(help, help::Context::HardnessCalculator);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(this);

@@ -4,6 +4,8 @@
 #include "calculators/matfilter.h"
 #include "common/numbertext.h"
 #include "common/rounding.h"
+#include "help/helpcontexts.h"
+#include "help/ui/helpbuttons.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -82,7 +84,7 @@ TMatFilterForm::TMatFilterForm(std::optional<long long> startLitres, QWidget *pa
     ok->setDefault(true);
     ok->setAutoDefault(true);
     QPushButton *help = buttons->addButton(tr("&Hilfe"), QDialogButtonBox::HelpRole);
-    help->setEnabled(false); // there are no help pages yet
+    ConnectHelpButton(help, help::Context::MatFilterCalculator);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
 

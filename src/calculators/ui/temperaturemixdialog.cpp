@@ -1,6 +1,8 @@
 #include "calculators/ui/temperaturemixdialog.h"
 
 #include "calculators/temperaturemix.h"
+#include "help/helpcontexts.h"
+#include "help/ui/helpbuttons.h"
 #include "settings/settings.h"
 
 #include <QDialogButtonBox>
@@ -70,7 +72,7 @@ TWaterMixForm::TWaterMixForm(const TSettings &units, QWidget *parent)
     QPushButton *ok = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
     QPushButton *help = buttons->addButton(tr("&Hilfe"), QDialogButtonBox::HelpRole);
-    help->setEnabled(false); // there are no help pages yet
+    ConnectHelpButton(help, help::Context::WaterMixCalculator);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(this);

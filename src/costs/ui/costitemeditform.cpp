@@ -6,6 +6,7 @@
 #include "common/userdialogs.h"
 #include "document/tank.h"
 #include "document/tankitems.h"
+#include "help/helpcontexts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ TCostItemEditForm::TCostItemEditForm(TTank *worktank, TCostItem &item, QWidget *
     grid->setColumnStretch(1, 1);
 
     addButtonRow(layout, {tr("Speichern"), tr("Abbrechen"), tr("Hilfe")}, [this] { storeItem(); });
+    setHelpContext(help::Context::CostEntry);
 
     fillAccounts();
     loadItem();

@@ -3,6 +3,8 @@
 #include "common/daynumber.h"
 #include "costs/ui/incexpprint.h"
 #include "costs/ui/periodpanel.h"
+#include "help/helpcontexts.h"
+#include "help/ui/helpbuttons.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
 
@@ -38,7 +40,7 @@ TIncExpForm::TIncExpForm(IncomeExpenseRecords records, TTank *tank, QWidget *par
     QPushButton *ok = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
     QPushButton *help = buttons->addButton(tr("Hilfe"), QDialogButtonBox::HelpRole);
     m_print = buttons->addButton(tr("Drucken"), QDialogButtonBox::ActionRole);
-    help->setEnabled(false); // the help book comes with the help system
+    ConnectHelpButton(help, help::Context::IncomeExpenseReport);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_update, &QPushButton::clicked, this, &TIncExpForm::Calculate);

@@ -5,6 +5,8 @@
 #include "common/numbertext.h"
 #include "costs/ui/periodpanel.h"
 #include "costs/ui/printimage.h"
+#include "help/helpcontexts.h"
+#include "help/ui/helpbuttons.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
 
@@ -67,7 +69,7 @@ TRunCostsForm::TRunCostsForm(AquariumSource source, int setUpYear, QWidget *pare
     QPushButton *ok = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
     QPushButton *help = buttons->addButton(tr("Hilfe"), QDialogButtonBox::HelpRole);
     m_print = buttons->addButton(tr("Drucken"), QDialogButtonBox::ActionRole);
-    help->setEnabled(false); // the help book comes with the help system
+    ConnectHelpButton(help, help::Context::RunningCosts);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_update, &QPushButton::clicked, this, &TRunCostsForm::Calculate);

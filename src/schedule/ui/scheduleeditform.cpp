@@ -5,6 +5,7 @@
 #include "common/localeformat.h"
 #include "common/userdialogs.h"
 #include "document/tank.h"
+#include "help/helpcontexts.h"
 #include "schedule/schedule.h"
 
 #include <QButtonGroup>
@@ -166,6 +167,7 @@ TScheduleEditForm::TScheduleEditForm(TScheduleitem &item, const TTank *activeTan
     addButtonRow(
         layout, {tr("&Speichern"), tr("&Abbrechen"), tr("&Hilfe")}, [this] { storeItem(); },
         [this] { return validate(); });
+    setHelpContext(help::Context::AppointmentEditor);
 
     // The day list starts with January of the current year.
     m_start->setDate(QDate::currentDate());

@@ -4,6 +4,7 @@
 #include "common/daynumber.h"
 #include "common/localeformat.h"
 #include "common/userdialogs.h"
+#include "help/helpcontexts.h"
 #include "schedule/appointmentrules.h"
 #include "schedule/plannerschedules.h"
 #include "schedule/ui/schedulecalendar.h"
@@ -162,6 +163,7 @@ TSchedulePlannerForm::TSchedulePlannerForm(PlannerSchedules &schedules, const TT
     layout->addLayout(commands);
 
     addButtonRow(layout, {tr("&Speichern"), tr("&Abbrechen"), tr("&Hilfe")}, [] {});
+    setHelpContext(help::Context::Planner);
     // Enter belongs to the list and the calendars, never to "&Speichern".
     saveButton()->setDefault(false);
     saveButton()->setAutoDefault(false);

@@ -3,6 +3,7 @@
 #include "app/ui/numedit.h"
 #include "common/rounding.h"
 #include "common/userdialogs.h"
+#include "help/helpcontexts.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -33,6 +34,7 @@ TCostAccountForm::TCostAccountForm(const Values &values, bool numberFixed,
             m_values.comment = m_comment->text();
         },
         [this] { return check(); });
+    setHelpContext(help::Context::SettingsAccounts);
     resize(360, sizeHint().height());
 }
 

@@ -1,6 +1,7 @@
 #include "settings/ui/eventkindform.h"
 
 #include "document/tankitems.h"
+#include "help/helpcontexts.h"
 #include "settings/eventsymbols.h"
 #include "settings/settingsdraft.h"
 
@@ -54,6 +55,7 @@ TEventKindForm::TEventKindForm(TUsereventItem &kind, const TKVNImageList &symbol
     layout->addWidget(m_symbols, 1);
 
     addButtonRow(layout, {tr("Speichern"), tr("Abbrechen"), tr("Hilfe")}, [this] { store(); });
+    setHelpContext(help::Context::SettingsEventKinds);
     resize(380, 380);
 }
 

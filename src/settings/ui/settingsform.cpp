@@ -6,6 +6,8 @@
 #include "app/ui/numedit.h"
 #include "common/userdialogs.h"
 #include "document/tankitems.h"
+#include "help/helpcontexts.h"
+#include "help/ui/helpbuttons.h"
 #include "operations/settingsoperations.h"
 #include "platform/accessrights.h"
 #include "settings/eventsymbols.h"
@@ -184,8 +186,9 @@ TSettingsForm::TSettingsForm(TSettings &settings, QWidget *parent)
     m_save = new QPushButton(tr("&Speichern"), this);
     m_cancel = new QPushButton(tr("&Abbrechen"), this);
     m_help = new QPushButton(tr("&Hilfe"), this);
-    // There are no help pages yet.
-    m_help->setEnabled(false);
+    // Each page has its own topic.
+    ConnectHelpButton(m_help,
+                      [this] { return help::SettingsPageContext(m_pages->currentIndex()); });
     m_save->setAutoDefault(false);
     m_cancel->setAutoDefault(false);
     buttons->addStretch(1);

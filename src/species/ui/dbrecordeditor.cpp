@@ -3,6 +3,7 @@
 #include "app/processvalues.h"
 #include "app/ui/filedialogs.h"
 #include "common/userdialogs.h"
+#include "help/helpcontexts.h"
 #include "species/dbpicture.h"
 #include "species/ui/animaldetails.h"
 #include "species/ui/dbpicturepanel.h"
@@ -64,6 +65,7 @@ TDbRecordEditor::TDbRecordEditor(TSpeciesGroup group, QWidget *parent)
     addButtonRow(
         layout, {tr("&Speichern"), tr("&Abbrechen"), tr("&Hilfe")}, [this] { store(); },
         [this] { return check(); });
+    setHelpContext(help::Context::SpeciesDatabase);
     resize(794, 560);
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/ui/editdialog.h"
 #include "common/userdialogs.h"
+#include "help/helpcontexts.h"
+#include "help/ui/helpbuttons.h"
 #include "species/speciesdb.h"
 #include "species/ui/speciesrows.h"
 #include "species/ui/windowstate.h"
@@ -44,7 +46,7 @@ TNDB_enterform::TNDB_enterform(QWidget *parent) : QDialog(parent), m_list(new QT
     setWindowTitle(tr("Fischnamen-Datenbank"));
     SetupSpeciesList(*m_list);
     m_help = new QPushButton(tr("&Hilfe"), this);
-    m_help->setEnabled(false); // there are no help pages yet
+    ConnectHelpButton(m_help, help::Context::NameDatabase);
     m_new = new QPushButton(tr("&Neu"), this);
     m_edit = new QPushButton(tr("&Bearbeiten"), this);
     m_delete = new QPushButton(tr("&Löschen"), this);

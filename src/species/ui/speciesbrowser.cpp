@@ -2,6 +2,8 @@
 
 #include "app/ui/editdialog.h"
 #include "common/userdialogs.h"
+#include "help/helpcontexts.h"
+#include "help/ui/helpbuttons.h"
 #include "species/speciesdb.h"
 #include "species/ui/animaldetails.h"
 #include "species/ui/dbpicturepanel.h"
@@ -195,7 +197,7 @@ TSpeciesBrowser::TSpeciesBrowser(TSpeciesGroup group, QWidget *parent)
 
     SetupSpeciesList(*m_list);
     m_help = new QPushButton(tr("&Hilfe"), this);
-    m_help->setEnabled(false); // there are no help pages yet
+    ConnectHelpButton(m_help, help::Context::SpeciesDatabase);
     m_new = new QPushButton(tr("&Neu"), this);
     m_edit = new QPushButton(tr("&Bearbeiten"), this);
     m_delete = new QPushButton(tr("&Löschen"), this);

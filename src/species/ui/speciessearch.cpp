@@ -2,6 +2,8 @@
 
 #include "app/session.h"
 #include "app/ui/numedit.h"
+#include "help/helpcontexts.h"
+#include "help/ui/helpbuttons.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
 #include "species/ui/dbvaluegrid.h"
@@ -54,7 +56,7 @@ TDbSearchDialog::TDbSearchDialog(QTreeWidget &list, const QString &section, QWid
     auto *foot = new QHBoxLayout;
     m_cancel = new QPushButton(tr("&Abbrechen"), this);
     m_help = new QPushButton(tr("&Hilfe"), this);
-    m_help->setEnabled(false); // there are no help pages yet
+    ConnectHelpButton(m_help, help::Context::SpeciesSearch);
     m_help->setAutoDefault(false);
     foot->addStretch(1);
     foot->addWidget(m_cancel);

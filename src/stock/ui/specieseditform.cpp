@@ -7,6 +7,7 @@
 #include "common/numbertext.h"
 #include "common/rounding.h"
 #include "document/tank.h"
+#include "help/helpcontexts.h"
 #include "settings/settings.h"
 #include "species/dbmapping.h"
 #include "species/fishdb.h"
@@ -119,6 +120,7 @@ void TSpeciesEditForm::build(const std::vector<TextPage> &texts, const QString &
     addButtonRow(
         layout, {tr("&Speichern"), tr("&Abbrechen"), tr("&Hilfe")}, [this] { store(); },
         [this] { return checkCells(); });
+    setHelpContext(help::Context::SpeciesEntry);
     m_import = new QPushButton(tr("&Import aus DB"), this);
     if (auto *row = qobject_cast<QBoxLayout *>(layout->itemAt(layout->count() - 1)->layout()))
         row->insertWidget(0, m_import);

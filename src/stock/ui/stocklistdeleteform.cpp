@@ -4,6 +4,8 @@
 #include "common/daynumber.h"
 #include "common/localeformat.h"
 #include "document/tank.h"
+#include "help/helpcontexts.h"
+#include "help/ui/helpbuttons.h"
 #include "stock/ui/stockcountpanel.h"
 
 #include <QButtonGroup>
@@ -99,8 +101,7 @@ TStocklistDeleteForm::TStocklistDeleteForm(const TFPIItem &species, const TTank 
     m_ok = new QPushButton(tr("&Löschen"), this);
     m_cancel = new QPushButton(tr("&Abbrechen"), this);
     m_help = new QPushButton(tr("&Hilfe"), this);
-    // There are no help pages yet.
-    m_help->setEnabled(false);
+    ConnectHelpButton(m_help, help::Context::StockDelete);
     m_ok->setDefault(true);
     buttons->addStretch(1);
     buttons->addWidget(m_ok);

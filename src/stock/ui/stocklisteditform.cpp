@@ -7,6 +7,7 @@
 #include "common/rounding.h"
 #include "common/userdialogs.h"
 #include "document/tank.h"
+#include "help/helpcontexts.h"
 #include "settings/settings.h"
 #include "stock/ui/deletereasonform.h"
 #include "stock/ui/numbercells.h"
@@ -95,6 +96,7 @@ void TStockEditFormBase::buildForm(QWidget *details, const QString &statusTitle,
     addButtonRow(
         layout, {tr("&Speichern"), tr("&Abbrechen"), tr("&Hilfe")}, [] {},
         [this] { return save(); });
+    setHelpContext(help::Context::SpeciesEntry);
     load();
 }
 

@@ -2,6 +2,8 @@
 
 #include "document/speciesgroup.h"
 #include "document/tank.h"
+#include "help/helpcontexts.h"
+#include "help/ui/helpbuttons.h"
 #include "stock/ui/stockcountpanel.h"
 
 #include <QCheckBox>
@@ -82,8 +84,7 @@ TStocklistmoveform::TStocklistmoveform(const TFPIItem &species, const TTank &tar
     m_ok = new QPushButton(tr("&Umsetzen"), this);
     m_cancel = new QPushButton(tr("&Abbrechen"), this);
     m_help = new QPushButton(tr("&Hilfe"), this);
-    // There are no help pages yet.
-    m_help->setEnabled(false);
+    ConnectHelpButton(m_help, help::Context::StockMove);
     m_ok->setDefault(true);
     buttons->addStretch(1);
     buttons->addWidget(m_ok);

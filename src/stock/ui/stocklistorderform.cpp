@@ -1,6 +1,8 @@
 #include "stock/ui/stocklistorderform.h"
 
 #include "document/tank.h"
+#include "help/helpcontexts.h"
+#include "help/ui/helpbuttons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,8 +30,7 @@ TStocklistOrderForm::TStocklistOrderForm(const TTank &tank, const TFPI &list, QW
     m_ok = new QPushButton(tr("&Zuordnen"), this);
     m_cancel = new QPushButton(tr("&Abbrechen"), this);
     m_help = new QPushButton(tr("&Hilfe"), this);
-    // There are no help pages yet.
-    m_help->setEnabled(false);
+    ConnectHelpButton(m_help, help::Context::StockOrder);
     m_ok->setDefault(true);
     buttons->addStretch(1);
     buttons->addWidget(m_ok);

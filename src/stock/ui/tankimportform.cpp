@@ -3,6 +3,8 @@
 #include "common/userdialogs.h"
 #include "document/speciesgroup.h"
 #include "document/tank.h"
+#include "help/helpcontexts.h"
+#include "help/ui/helpbuttons.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -72,8 +74,7 @@ TTankImportForm::TTankImportForm(const TTank &source, QWidget *parent) : QDialog
     m_ok = new QPushButton(tr("Ausgewählte kopieren"), this);
     m_cancel = new QPushButton(tr("Abbrechen"), this);
     m_help = new QPushButton(tr("Hilfe"), this);
-    // There are no help pages yet.
-    m_help->setEnabled(false);
+    ConnectHelpButton(m_help, help::Context::StockImport);
     m_ok->setDefault(true);
     buttons->addStretch(1);
     buttons->addWidget(m_ok);

@@ -4,6 +4,7 @@
 #include "common/daynumber.h"
 #include "common/localeformat.h"
 #include "common/rounding.h"
+#include "help/helpcontexts.h"
 #include "settings/settings.h"
 
 #include <QCheckBox>
@@ -95,6 +96,8 @@ TApplianceDialog::TApplianceDialog(ApplianceGroup group, TApplianceitem &applian
     }
     layout->addStretch(1);
     addButtonRow(layout, {tr("&Speichern"), tr("&Abbrechen"), tr("&Hilfe")}, [this] { store(); });
+    // The appliances are part of the tank data.
+    setHelpContext(help::Context::TankDataDialog);
     setMinimumWidth(380);
 }
 

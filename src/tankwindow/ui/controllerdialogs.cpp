@@ -3,6 +3,8 @@
 #include "app/ui/filedialogs.h"
 #include "common/userdialogs.h"
 #include "document/tank.h"
+#include "help/helpcontexts.h"
+#include "help/ui/helpbuttons.h"
 #include "operations/eventoperations.h"
 #include "settings/appsettings.h"
 #include "settings/settings.h"
@@ -89,7 +91,8 @@ TControllerSettingsDialog::TControllerSettingsDialog(const QString &controllerId
 
     auto *buttons = new QHBoxLayout;
     auto *help = new QPushButton(tr("&Hilfe"), this);
-    help->setEnabled(false); // no help page for the link yet
+    // The controller settings are reached from the tank data.
+    ConnectHelpButton(help, help::Context::TankDataDialog);
     m_save = new QPushButton(tr("&Speichern"), this);
     auto *cancel = new QPushButton(tr("&Abbrechen"), this);
     buttons->addWidget(help);

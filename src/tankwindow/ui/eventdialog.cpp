@@ -7,6 +7,7 @@
 #include "common/userdialogs.h"
 #include "costs/ui/costitemeditform.h"
 #include "document/tank.h"
+#include "help/helpcontexts.h"
 #include "settings/appsettings.h"
 #include "settings/eventsymbols.h"
 #include "settings/settings.h"
@@ -186,7 +187,7 @@ TEventDialog::TEventDialog(TTank &tank, TEventItem &event, QWidget *parent)
     });
 
     addButtonRow(layout, {tr("Speichern"), tr("Abbrechen"), tr("Hilfe")}, [this] { store(); });
-    helpButton()->setEnabled(false); // the help pages come later
+    setHelpContext(help::Context::EventDialog);
     fillItems(0);
     resize(820, 560);
 }

@@ -6,6 +6,8 @@
 #include "common/daynumber.h"
 #include "common/userdialogs.h"
 #include "document/tank.h"
+#include "help/helpcontexts.h"
+#include "help/ui/helpbuttons.h"
 #include "operations/eventoperations.h"
 #include "tankwindow/taghandler.h"
 #include "tankwindow/ui/dialogrunner.h"
@@ -197,6 +199,9 @@ QWidget *TEventsPage::createListPanel(QWidget *parent) {
     for (auto *b : {m_new, m_edit, m_delete, m_print, m_merge, m_import})
         buttons->addWidget(b);
     buttons->addStretch(1);
+    auto *helpButton = new QPushButton(tr("Hilfe"), panel);
+    ConnectHelpButton(helpButton, help::Context::EventsPage);
+    buttons->addWidget(helpButton);
     layout->addLayout(buttons);
 
     auto *printMenu = new QMenu(m_print);

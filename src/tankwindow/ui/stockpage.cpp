@@ -8,6 +8,8 @@
 #include "common/userdialogs.h"
 #include "document/speciesgroup.h"
 #include "document/tank.h"
+#include "help/helpcontexts.h"
+#include "help/ui/helpbuttons.h"
 #include "operations/stockoperations.h"
 #include "reports/ui/printcommands.h"
 #include "settings/appsettings.h"
@@ -197,6 +199,10 @@ TStockPage::TStockPage(TTankform &form, QWidget *parent) : QWidget(parent), m_fo
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_tree->installEventFilter(this);
     leftLayout->addWidget(m_tree, 1);
+    // Under the tree, so the panel stays as narrow as its two buttons.
+    auto *helpButton = new QPushButton(tr("Hilfe"), left);
+    ConnectHelpButton(helpButton, help::Context::StockPage);
+    leftLayout->addWidget(helpButton, 0, Qt::AlignRight);
     // The panel is never narrower than its two buttons.
 
     // The view with the picture strip under it; the zoom window covers both.

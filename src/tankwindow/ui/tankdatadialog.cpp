@@ -1,4 +1,5 @@
 #include "tankwindow/ui/tankdatadialog.h"
+#include "help/helpcontexts.h"
 #include "tankwindow/ui/controllerdialogs.h"
 
 #include "app/ui/numedit.h"
@@ -95,6 +96,7 @@ TTankDataDialog::TTankDataDialog(const TTank &tank, QWidget *parent)
     addButtonRow(
         layout, {tr("&Speichern"), tr("&Abbrechen"), tr("&Hilfe")}, [this] { store(); },
         [this] { return checkAll(); });
+    setHelpContext(help::Context::TankDataDialog);
     resize(860, 560);
 }
 

@@ -5,6 +5,8 @@
 #include "common/daynumber.h"
 #include "common/userdialogs.h"
 #include "document/tank.h"
+#include "help/helpcontexts.h"
+#include "help/ui/helpbuttons.h"
 #include "operations/documentoperations.h"
 #include "reports/ui/printcommands.h"
 #include "settings/appsettings.h"
@@ -117,8 +119,7 @@ void TTankform::createPages() {
     auto *printTank = new QPushButton(tr("Drucken"), tankPage);
     auto *helpTank = new QPushButton(tr("Hilfe"), tankPage);
     printTank->setObjectName(QStringLiteral("printTankButton"));
-    // The help pages come later.
-    helpTank->setEnabled(false);
+    ConnectHelpButton(helpTank, help::Context::TankDataPage);
     tankButtons->addWidget(editTank);
     tankButtons->addWidget(printTank);
     tankButtons->addStretch(1);

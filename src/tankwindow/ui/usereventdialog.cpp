@@ -3,6 +3,7 @@
 #include "app/ui/numedit.h"
 #include "common/userdialogs.h"
 #include "document/tank.h"
+#include "help/helpcontexts.h"
 #include "settings/eventsymbols.h"
 #include "settings/settings.h"
 
@@ -147,7 +148,7 @@ TUserEventDialog::TUserEventDialog(TTank &tank, TUsereventItem &item, QWidget *p
     columns->addLayout(right, 1);
 
     addButtonRow(layout, {tr("Speichern"), tr("Abbrechen"), tr("Hilfe")}, [this] { store(); });
-    helpButton()->setEnabled(false); // the help pages come later
+    setHelpContext(help::Context::EventDialog);
 
     // Fill in the item.
     m_water->setNumber(static_cast<double>(VolumeToDisplay(settings, item.Wateramount)));

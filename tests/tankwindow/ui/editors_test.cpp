@@ -50,7 +50,7 @@ TEST_F(EditorTest, CostEditorShowsTheRecordAndStoresWholeDays) {
     EXPECT_EQ(editor.amountEdit()->text(), QStringLiteral("12,50"));
     EXPECT_EQ(editor.currencyLabel()->text(), QStringLiteral("EUR"));
     EXPECT_EQ(editor.textEdit()->text(), QStringLiteral("Futter"));
-    EXPECT_FALSE(editor.helpButton()->isEnabled());
+    EXPECT_TRUE(editor.helpButton()->isEnabled()); // the topic of the cost editor
 
     editor.amountEdit()->setText(QStringLiteral("3,456"));
     editor.accountBox()->setCurrentIndex(1);

@@ -90,9 +90,10 @@ TEST_P(MenuAccelerators, AreUniqueInEveryMenuAndTabRow) {
     installation::setupPaths();
     resetAppSettings();
     // The pack is in use (the built-in German has no translation to check).
-    if (!pack.isEmpty())
+    if (!pack.isEmpty()) {
         ASSERT_NE(QCoreApplication::translate("korvane::ui::TMainForm", "&Datei"),
                   QStringLiteral("&Datei"));
+    }
 
     TMainForm form;
     TTank tank;
