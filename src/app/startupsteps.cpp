@@ -38,8 +38,12 @@ bool recordInstallDir() {
     if (folder.endsWith(QLatin1Char('/')) && folder.size() > 1)
         folder.chop(1);
     platform::Registry registry(platform::Registry::Root::LocalMachine);
-    return registry.openKey(QStringLiteral("\\software\\korvane software\\korvane4"), true) &&
-           registry.writeString(QStringLiteral("InstallDir"), folder);
+    if (!registry.openKey(QStringLiteral("\\software\\korvane software\\korvane4"), true))
+        return false;
+    // Every start after the first finds the folder recorded already.
+    if (registry.readString(QStringLiteral("InstallDir")) == folder)
+        return true;
+    return registry.writeString(QStringLiteral("InstallDir"), folder);
 }
 
 } // namespace korvane

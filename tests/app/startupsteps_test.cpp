@@ -20,7 +20,8 @@ protected:
     void SetUp() override { installation::setupPaths(); }
 
     void setIni(const QString &key, const QVariant &value) {
-        QSettings ini(processValues().IniFolder + QStringLiteral("korvane.ini"), QSettings::IniFormat);
+        QSettings ini(processValues().IniFolder + QStringLiteral("korvane.ini"),
+                      QSettings::IniFormat);
         ini.setValue(key, value);
     }
 
@@ -36,10 +37,24 @@ TEST_F(StartupStepsTest, InstallDirIsTheProgramFolderWithoutTrailingSlash) {
     EXPECT_EQ(registry.readString(QStringLiteral("installdir")), expected);
 }
 
+TEST_F(StartupStepsTest, InstallDirOfAMovedInstallationIsReplaced) {
+    Registry registry(Registry::Root::LocalMachine);
+    ASSERT_TRUE(registry.openKey(QStringLiteral("\\SOFTWARE\\Korvane Software\\Korvane4"), true));
+    ASSERT_TRUE(registry.writeString(QStringLiteral("InstallDir"), QStringLiteral("/opt/alt")));
+    ASSERT_TRUE(recordInstallDir());
+    QString expected = processValues().ProgramFolder;
+    expected.chop(1);
+    EXPECT_EQ(registry.readString(QStringLiteral("installdir")), expected);
+    // Recorded already: the next start leaves it so.
+    ASSERT_TRUE(recordInstallDir());
+    EXPECT_EQ(registry.readString(QStringLiteral("InstallDir")), expected);
+}
+
 TEST_F(StartupStepsTest, VersionThreeOfferNeedsTheOldInstallationAndAnOpenOffer) {
     QTemporaryDir old;
     Registry registry(Registry::Root::LocalMachine);
-    ASSERT_TRUE(registry.openKey(QStringLiteral("\\software\\korvane software\\korvane3\\installdir"), true));
+    ASSERT_TRUE(registry.openKey(
+        QStringLiteral("\\software\\korvane software\\korvane3\\installdir"), true));
     ASSERT_TRUE(registry.writeString(QString(), old.path()));
     const QString folder = old.path() + QLatin1Char('/');
 

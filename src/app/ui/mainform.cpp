@@ -49,7 +49,6 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -86,6 +85,19 @@ public:
 private:
     TMainForm *m_form;
 };
+
+// The caption without its mnemonic marks: every "&" that is not followed by
+// another one goes, so "&&" becomes "&".
+QString withoutMnemonics(const QString &caption) {
+    QString text;
+    text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&') ||
+            (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&')))
+            text += caption.at(i);
+    }
+    return text;
+}
 
 } // namespace
 
@@ -172,7 +184,7 @@ void TMainForm::createActions() {
         if (icon)
             a->setIcon(programIcon(QString::fromLatin1(icon)));
         // The caption without its mnemonic, and the key when there is one.
-        QString tip = QString(caption).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        QString tip = withoutMnemonics(caption);
         if (!shortcut.isEmpty())
             tip += QStringLiteral(" (%1)").arg(shortcut.toString(QKeySequence::NativeText));
         a->setToolTip(tip);

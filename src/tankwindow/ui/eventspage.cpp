@@ -353,6 +353,22 @@ void TEventsPage::selectEvent(const TEventItem *event) {
     FillEventList();
 }
 
+void TEventsPage::selectEventWhenShown(const TEventItem *event) {
+    m_selected = event;
+    if (m_filter && (!event || !m_filter->Matches(*event)))
+        m_filter.reset();
+    m_filling = true;
+    const std::array<int, 3> widths = columnWidths();
+    m_model->setEvents({});
+    setColumnWidths(widths);
+    m_filling = false;
+    if (auto *zoom = TZoomForm::instance())
+        zoom->hide();
+    m_strip->clearPictures();
+    m_view->clear();
+    updateCommands();
+}
+
 void TEventsPage::applyFilter(const EventFilter &filter) {
     if (filter.IsEmpty())
         return;

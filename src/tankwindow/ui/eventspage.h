@@ -70,6 +70,11 @@ public:
     // Selects an event (clearing a filter that hides it) and shows it.
     void selectEvent(const TEventItem *event);
     const TEventItem *selectedEvent() const { return m_selected; }
+    // The same for a document just put into the window: the event is
+    // remembered and the list and the view are emptied; FillEventList,
+    // called when the page is shown, fills them. A page that is not on show
+    // then costs nothing.
+    void selectEventWhenShown(const TEventItem *event);
 
     // The commands of the page.
     void newEvent();

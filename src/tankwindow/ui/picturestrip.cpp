@@ -9,9 +9,11 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStatusTipEvent>
+#include <optional>
 
 namespace korvane::ui {
 
@@ -27,10 +29,10 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override {
+    void paintEvent(QPaintEvent *event) override {
         QPainter painter(this);
-        painter.fillRect(rect(), Qt::black);
-        painter.drawImage(0, 0, m_strip.image());
+        painter.fillRect(event->rect(), Qt::black);
+        m_strip.paintArea(painter, event->rect());
     }
     void mouseMoveEvent(QMouseEvent *event) override {
         m_strip.pointerMovedTo(event->position().toPoint().x());
@@ -111,18 +113,35 @@ void TPictureStrip::paintStrip() {
     // it is left unpainted.
     m_image = QImage(std::max(m_layout.width, 1), StripGeometry::Height, QImage::Format_RGB32);
     m_image.fill(Qt::black);
-    {
-        QPainter painter(&m_image);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        for (int i = 0; i < m_pictures.size(); ++i) {
-            const QRect &thumb = m_layout.thumbs.at(i);
-            if (!thumb.isEmpty())
-                painter.drawImage(thumb, DecodePicture(m_pictures.at(i).jpeg, thumb.size()));
-        }
-    }
+    m_drawn = QList<bool>(m_pictures.size(), false);
     widget()->setFixedSize(m_layout.width, StripGeometry::Height);
     horizontalScrollBar()->setValue(0);
     widget()->update();
+}
+
+void TPictureStrip::drawThumbnails(const QRect &area) const {
+    std::optional<QPainter> painter;
+    for (int i = 0; i < m_pictures.size(); ++i) {
+        const QRect &thumb = m_layout.thumbs.at(i);
+        if (m_drawn.at(i) || thumb.isEmpty() || !thumb.intersects(area))
+            continue;
+        if (!painter) {
+            painter.emplace(&m_image);
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        }
+        painter->drawImage(thumb, DecodePicture(m_pictures.at(i).jpeg, thumb.size()));
+        m_drawn[i] = true;
+    }
+}
+
+const QImage &TPictureStrip::image() const {
+    drawThumbnails(m_image.rect());
+    return m_image;
+}
+
+void TPictureStrip::paintArea(QPainter &painter, const QRect &area) const {
+    drawThumbnails(area);
+    painter.drawImage(area.topLeft(), m_image, area);
 }
 
 QString TPictureStrip::descriptionAt(int x) const {

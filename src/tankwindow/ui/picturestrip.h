@@ -48,8 +48,12 @@ public:
     const StripGeometry &layout() const { return m_layout; }
     // The surface the thumbnails are drawn on (strip coordinates).
     QWidget *canvas() const { return widget(); }
-    // The strip as drawn.
-    const QImage &image() const { return m_image; }
+    // The strip as drawn, every thumbnail in it.
+    const QImage &image() const;
+    // Paints the strip within the area (strip coordinates). The thumbnails
+    // are decoded when they are first painted or asked for, so a long strip
+    // costs only what is in view.
+    void paintArea(QPainter &painter, const QRect &area) const;
 
     // The status text for the pointer at x (strip coordinates):
     // "Bildbeschreibung: " and the description of the picture there, or
@@ -83,10 +87,15 @@ private:
         int position = 0;
     };
     void paintStrip();
+    // Decodes the thumbnails within the area that are not drawn yet into the
+    // strip image.
+    void drawThumbnails(const QRect &area) const;
 
     QList<Shown> m_pictures;
     StripGeometry m_layout;
-    QImage m_image;
+    mutable QImage m_image;
+    // Per picture: its thumbnail is in the strip image.
+    mutable QList<bool> m_drawn;
     QPointer<QWidget> m_zoomArea;
     QPointer<TZoomForm> m_zoom;
     // The status text this strip shows.

@@ -370,8 +370,9 @@ void TTankform::putDocumentIntoWindow(const QString &fileName) {
     applyPanelWidths();
     m_eventsPage->setColumnWidths(m_eventColumnWidths);
     m_keepStoredCostWidth = !isVisible();
-    // The events page starts on the last event in list order.
-    m_eventsPage->selectEvent(
+    // The events page starts on the last event in list order; its list is
+    // filled when it is shown.
+    m_eventsPage->selectEventWhenShown(
         tank.Eventdata.Count() > 0 ? &tank.Eventdata.Items(tank.Eventdata.Count() - 1) : nullptr);
 
     if (AppSettings().AlwaysStartOnTankSheet || tank.Lastpage < 0 || tank.Lastpage >= PageCount) {

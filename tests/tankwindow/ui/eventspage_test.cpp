@@ -141,6 +141,43 @@ TEST_F(EventsPageTest, CommandsActOnTheChosenEventThroughFilterAndSort) {
     EXPECT_EQ(listedNames(), (QStringList{"Filter gereinigt", "Neu", "Alt Filter"}));
 }
 
+// An opened aquarium's list is filled when its page is shown, at once when
+// the file was saved on that page: the file's last event is selected and
+// shown, and no row of the aquarium the window showed before is left.
+TEST_F(EventsPageTest, OpenedAquariumListsItsEventsWhenThePageIsShown) {
+    for (const int lastPage : {int(TTankform::TankPage), int(TTankform::EventsPage)}) {
+        form->setCurrentPage(TTankform::EventsPage);
+        addEvent(QDate(2026, 1, 5), 9, "Alt eins");
+        addEvent(QDate(2026, 1, 6), 9, "Alt zwei");
+        page().FillEventList();
+        ASSERT_GE(listedNames().size(), 2);
+
+        TTank other;
+        const char *names[] = {"Neu eins", "Neu zwei", "Neu drei"};
+        for (int i = 0; i < 3; ++i) {
+            TEventItem &event = other.Eventdata.Add();
+            event.Date = toDayNumber(QDate(2026, 2, 1 + i));
+            event.Name = QString::fromUtf8(names[i]);
+        }
+        other.Lastpage = lastPage;
+        const QString path = home.path(QStringLiteral("neu.kvn"));
+        ASSERT_EQ(other.SaveToFile(path, TankFileFormat::Native), SaveResult::Saved);
+        ASSERT_TRUE(form->openDocument(path));
+        ASSERT_EQ(form->currentPage(), lastPage);
+        for (int r = 0; r < page().model()->rowCount(); ++r)
+            EXPECT_GE(form->tank().Eventdata.IndexOf(page().model()->event(r)), 0)
+                << "row " << r << " last page " << lastPage;
+
+        form->setCurrentPage(TTankform::EventsPage);
+        EXPECT_EQ(listedNames(), (QStringList{"Neu drei", "Neu zwei", "Neu eins"}));
+        const TEventItem *last = &form->tank().Eventdata.Items(2);
+        EXPECT_EQ(page().selectedEvent(), last);
+        EXPECT_EQ(page().model()->event(page().list()->currentIndex().row()), last);
+        EXPECT_TRUE(page().view()->toPlainText().contains(QStringLiteral("Neu drei")));
+        EXPECT_TRUE(page().editButton()->isEnabled());
+    }
+}
+
 TEST_F(EventsPageTest, DeletingTheLastEventLeavesAnEmptyListAndView) {
     TEventItem &only = addEvent({2026, 1, 5}, 8, "einzig");
     form->showEvent(&only);

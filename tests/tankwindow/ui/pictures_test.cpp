@@ -199,6 +199,43 @@ TEST_F(PicturesTest, StripShowsDescriptionsAndZoomsAtTheThumbnails) {
     EXPECT_FALSE(zoom->isVisible());
 }
 
+// Thumbnails are decoded as they come into view: scrolling shows the
+// pictures at the far end, and a new list replaces every one of them.
+TEST_F(PicturesTest, StripPaintsTheThumbnailsScrolledIntoViewAndReplacesThemWithANewList) {
+    const QColor colors[] = {Qt::red, Qt::blue, Qt::green, Qt::yellow};
+    // Eight pictures, their colours in turn from colors[first].
+    const auto fill = [&](TKVNImageList &pictures, int first) {
+        for (int i = 0; i < 8; ++i)
+            pictures.Add(pictureItem(300, 200, colors[(first + i) % 4]));
+    };
+    TKVNImageList fromRed, fromGreen;
+    fill(fromRed, 0);
+    fill(fromGreen, 2);
+    StripWindow w;
+    TPictureStrip &strip = *w.strip;
+    // The colour shown at x of the visible part of the strip.
+    const auto shownAt = [&](int x) { return strip.viewport()->grab().toImage().pixel(x, 50); };
+
+    strip.setPictures(fromRed);
+    EXPECT_TRUE(nearColor(shownAt(75), Qt::red));
+    EXPECT_TRUE(nearColor(shownAt(230), Qt::blue));
+    QScrollBar *bar = strip.horizontalScrollBar();
+    bar->setValue(bar->maximum());
+    // The last thumbnail spans 1085..1234 of the strip.
+    EXPECT_TRUE(nearColor(shownAt(1160 - bar->value()), Qt::yellow));
+    EXPECT_TRUE(nearColor(shownAt(1160 - 155 - bar->value()), Qt::green));
+
+    strip.setPictures(fromGreen);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_TRUE(nearColor(shownAt(75), Qt::green));
+    bar->setValue(bar->maximum());
+    EXPECT_TRUE(nearColor(shownAt(1160 - bar->value()), Qt::blue));
+    // The whole strip as drawn holds every thumbnail of the new list.
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(nearColor(strip.image().pixel(i * 155 + 75, 50), colors[(2 + i) % 4]))
+            << "picture " << i;
+}
+
 TEST_F(PicturesTest, ZoomFitsIntoThePageOrScrollsAPictureOfItsOwnSize) {
     TKVNImageList pictures;
     pictures.Add(pictureItem(2000, 500, Qt::green));
