@@ -571,11 +571,18 @@ TEST_F(TankFiles, LoadingWhileReadingGivesWhatTheWholeTreeGives) {
 
         TBexBinaryStreamData whole;
         ASSERT_EQ(whole.LoadFromFile(tankFile()), TBexLoadResult::Ok);
+        // An event the document held before (with a fixed date: a new
+        // event is dated now, which differs between the two documents).
+        auto eventBefore = [](TTank &tank) {
+            TEventItem &event = tank.Eventdata.Add();
+            event.Name = "vorher";
+            event.Date = 46000;
+        };
         TTank expected;
-        expected.Eventdata.Add().Name = "vorher";
+        eventBefore(expected);
         expected.ReadFromTree(whole);
         TTank loaded;
-        loaded.Eventdata.Add().Name = "vorher";
+        eventBefore(loaded);
         ASSERT_EQ(loaded.LoadFromFile(tankFile()), LoadResult::Loaded);
         EXPECT_EQ(treeBytes(loaded), treeBytes(expected));
         expectSameDocument(loaded, expected);
