@@ -218,11 +218,12 @@ private:
     TBexBinaryStreamData &m_tree;
 };
 
-// The XML form, written while the document is walked: only one record's
-// tags exist at a time.
-class XmlSink final : public TankTreeSink {
+// A stream form (the file or the XML), written while the document is walked:
+// only one record's tags exist at a time. Writer is TBexBinaryTreeWriter or
+// TBexXmlWriter.
+template <class Writer> class StreamSink final : public TankTreeSink {
 public:
-    explicit XmlSink(QIODevice *device) : m_writer(device) {}
+    explicit StreamSink(QIODevice *device) : m_writer(device) {}
     void Begin(TBexBinaryStreamData &root, int children) override {
         m_writer.BeginRoot(root, children);
     }
@@ -244,36 +245,10 @@ public:
     void End() override { m_writer.EndTag(); }
 
 private:
-    TBexXmlWriter m_writer;
+    Writer m_writer;
 };
-
-// The file form, written the same way.
-class BinarySink final : public TankTreeSink {
-public:
-    explicit BinarySink(QIODevice *device) : m_writer(device) {}
-    void Begin(TBexBinaryStreamData &root, int children) override {
-        m_writer.BeginRoot(root, children);
-    }
-    void Child(const std::function<void(TBexBinaryTag &)> &write) override {
-        TBexBinaryTag holder;
-        write(holder);
-        m_writer.WriteTag(*holder.Tags(0));
-    }
-    void Records(const char *name, QLatin1StringView itemTag, int count,
-                 const std::function<void(int, TBexBinaryTag &)> &write) override {
-        m_writer.BeginTag(TBexBinaryTag(name), count);
-        for (int i = 0; i < count; ++i) {
-            TBexBinaryTag record(itemTag);
-            write(i, record);
-            m_writer.WriteTag(record);
-        }
-        m_writer.EndTag();
-    }
-    void End() override { m_writer.EndTag(); }
-
-private:
-    TBexBinaryTreeWriter m_writer;
-};
+using XmlSink = StreamSink<TBexXmlWriter>;
+using BinarySink = StreamSink<TBexBinaryTreeWriter>;
 
 // The children of the root that writeTank hands to its sink.
 constexpr int TankRootChildren = 17;

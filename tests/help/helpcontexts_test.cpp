@@ -3,6 +3,7 @@
 #include "help/helpcontexts.h"
 #include "help/homepage.h"
 #include "support/testenvironment.h"
+#include "support/urlrecorder.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -137,13 +138,7 @@ TEST(HelpContexts, BookFollowsTheInterfaceLanguage) {
     processValues().Language = 0;
 }
 
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
+using korvane::test::UrlRecorder;
 
 TEST(Homepage, IsASettingWithADefaultAndOpensInTheBrowser) {
     test::TempInstallation home;
@@ -172,5 +167,3 @@ TEST(Homepage, IsASettingWithADefaultAndOpensInTheBrowser) {
 }
 
 } // namespace
-
-#include "helpcontexts_test.moc"

@@ -1,4 +1,5 @@
 #include "platform/openaction.h"
+#include "support/urlrecorder.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -8,13 +9,7 @@
 
 namespace {
 
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
+using korvane::test::UrlRecorder;
 
 } // namespace
 
@@ -41,5 +36,3 @@ TEST(OpenAction, HandsPathsAndAddressesToTheDesktop) {
     EXPECT_EQ(recorder.urls[2].path(), QStringLiteral("/download/a b.txt"));
     EXPECT_EQ(recorder.urls[3].toString(), QStringLiteral("mailto:info@example.org"));
 }
-
-#include "openaction_test.moc"

@@ -8,6 +8,7 @@
 #include "settings/appsettings.h"
 #include "support/fakeuserdialogs.h"
 #include "support/testenvironment.h"
+#include "support/urlrecorder.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -31,13 +32,7 @@ namespace {
 
 const char *const Languages[] = {"de", "en", "it"};
 
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
+using korvane::test::UrlRecorder;
 
 // A temporary installation with the built books (the search index is kept
 // beside them) and the tips.
@@ -264,5 +259,3 @@ TEST_F(HelpWindowTest, ToolsMenuListsTheInstalledTipsAndOpensThem) {
 }
 
 } // namespace
-
-#include "helpwindow_test.moc"
