@@ -22,24 +22,38 @@ TBexItemList::~TBexItemList() {
 }
 
 void TBexItemList::Reset() {
-    if (FBits & HeapBit)
-        std::free(HeapPart());
+    FreeHeapPart();
     FBits = 0;
+}
+
+void TBexItemList::FreeHeapPart() {
+    if (!(FBits & HeapBit))
+        return;
+    if (FBits & ArenaBit)
+        TBexNodeArena::Release(HeapPart());
+    else
+        std::free(HeapPart());
 }
 
 TBexItemList::Heap *TBexItemList::Grow(std::uint32_t capacity) {
     const std::uint32_t count = static_cast<std::uint32_t>(Count());
-    auto *heap = static_cast<Heap *>(
-        std::malloc(sizeof(Heap) + sizeof(Item) * std::max<std::uint32_t>(capacity, 1)));
-    if (!heap)
-        throw std::bad_alloc();
+    const std::size_t size = sizeof(Heap) + sizeof(Item) * std::max<std::uint32_t>(capacity, 1);
+    // While a tree is read, its lists go into the reader's arena with its items.
+    std::uintptr_t marks = HeapBit | ArenaBit;
+    void *memory = TBexNodeArena::FActive ? TBexNodeArena::FActive->Allocate(size) : nullptr;
+    if (!memory) {
+        marks = HeapBit;
+        memory = std::malloc(size);
+        if (!memory)
+            throw std::bad_alloc();
+    }
+    auto *heap = static_cast<Heap *>(memory);
     heap->Count = count;
     heap->Capacity = capacity;
     if (count)
         std::memcpy(heap->Items(), Data(), sizeof(Item) * count);
-    if (FBits & HeapBit)
-        std::free(HeapPart());
-    FBits = reinterpret_cast<std::uintptr_t>(heap) | HeapBit;
+    FreeHeapPart();
+    FBits = reinterpret_cast<std::uintptr_t>(heap) | marks;
     return heap;
 }
 

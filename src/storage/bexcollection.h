@@ -69,8 +69,13 @@ private:
         std::uint32_t Capacity;
         Item *Items() { return reinterpret_cast<Item *>(this + 1); }
     };
-    static constexpr std::uintptr_t HeapBit = 1; // items and arrays are aligned
-    Heap *HeapPart() const { return reinterpret_cast<Heap *>(FBits & ~HeapBit); }
+    // Items and arrays are aligned, which leaves the low bits of the pointer
+    // free for marks: HeapBit, an array follows; ArenaBit, the array lies in
+    // a TBexNodeArena (lists made by the tree reader).
+    static constexpr std::uintptr_t HeapBit = 1;
+    static constexpr std::uintptr_t ArenaBit = 2;
+    Heap *HeapPart() const { return reinterpret_cast<Heap *>(FBits & ~(HeapBit | ArenaBit)); }
+    void FreeHeapPart();
     Heap *Grow(std::uint32_t capacity);
     void AppendSlow(Item item);
 
@@ -185,6 +190,7 @@ public:
 
 private:
     friend class TBexCollectionItem;
+    friend class TBexItemList;
     struct Block;
     static constexpr std::size_t MaxItem = 1024; // larger items take the heap
     // None when the item is too large.

@@ -365,6 +365,9 @@ TEST(BexTree, ItemsOfALoadedTreeLiveOnAfterItAndOnOtherThreads) {
         kept.emplace(kept.begin(), static_cast<TBexBinaryTag *>(item.release()));
     }
     std::unique_ptr<TBexCollectionItem> text = kept[2]->Attributes().Extract(1);
+    // A list read from the file grows beyond what was read.
+    for (int extra = 0; extra < 3; ++extra)
+        TBexBinaryLongint::AddValue(*kept[0], "Extra", extra);
     std::unique_ptr<TBexCollectionItem> other = loaded->Extract(1500);
     std::thread([&other] { other.reset(); }).join();
     loaded.reset();
@@ -377,6 +380,8 @@ TEST(BexTree, ItemsOfALoadedTreeLiveOnAfterItAndOnOtherThreads) {
         rebuilt.AddChild(std::move(kept[k]));
         fill(*expected.AddTag("Item"), numbers[k]);
     }
+    for (int extra = 0; extra < 3; ++extra)
+        TBexBinaryLongint::AddValue(*expected.Tags(0), "Extra", extra);
     expected.Tags(2)->Attributes().Delete(1);
     auto *attribute = static_cast<TBexBinaryAttribute *>(text.release());
     EXPECT_EQ(attribute->GetAsText(), QStringLiteral("Eintrag 777"));
