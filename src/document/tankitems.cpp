@@ -370,17 +370,63 @@ TEventItem::TEventItem() {
     Values[EventValueCount - 1] = 0;
 }
 
+namespace {
+
+// The attributes of an event, before its children.
+void writeEventAttributes(const TEventItem &event, TBexBinaryTag &tag) {
+    putInt(tag, "Kind", event.Kind);
+    putDate(tag, "Date", event.Date);
+    putDate(tag, "Time", event.Time);
+    putString(tag, "Name", event.Name);
+    putString(tag, "Remark", event.Remark);
+}
+
+// The children of an event's tag, in the order WriteToTag adds them.
+enum EventChild : int { EventUserEventsChild, EventImagelistChild, EventValuesChild };
+
+} // namespace
+
 void TEventItem::WriteToTag(TBexBinaryTag &tag) const {
-    putInt(tag, "Kind", Kind);
-    putDate(tag, "Date", Date);
-    putDate(tag, "Time", Time);
-    putString(tag, "Name", Name);
-    putString(tag, "Remark", Remark);
+    writeEventAttributes(*this, tag);
     UserEvents.WriteToChild(tag, "UserEvents");
     Imagelist.WriteToChild(tag, "Imagelist");
     TBexBinaryTag *values = tag.AddTag("Measurementdata");
     for (const long double value : Values)
         putExtended(*values->AddTag("Item"), "Value", value);
+}
+
+TEventTagWriter::TEventTagWriter() = default;
+
+TEventTagWriter::~TEventTagWriter() = default;
+
+const TBexBinaryTag &TEventTagWriter::Write(const TEventItem &event) {
+    if (!FTag) {
+        FTag = std::make_unique<TBexBinaryTag>(TEvent::ItemTagName());
+        event.WriteToTag(*FTag);
+        const TBexBinaryTag &values = *FTag->Tags(EventValuesChild);
+        for (int i = 0; i < EventValueCount; ++i)
+            FValues[static_cast<std::size_t>(i)] =
+                static_cast<TBexBinaryExtended *>(values.Tags(i)->Attributes().Items(0));
+        return *FTag;
+    }
+    // The attributes and the two lists are written afresh (an event has few
+    // of them); the measured values go into the attributes made for the
+    // first event, which are what putExtended would make for them.
+    FTag->Attributes().Clear();
+    writeEventAttributes(event, *FTag);
+    TBexBinaryTag &userEvents = *FTag->Tags(EventUserEventsChild);
+    if (userEvents.Count() > 0 || event.UserEvents.Count() > 0) {
+        userEvents.Clear();
+        event.UserEvents.WriteToTag(userEvents);
+    }
+    TBexBinaryTag &pictures = *FTag->Tags(EventImagelistChild);
+    if (pictures.Count() > 0 || event.Imagelist.Count() > 0) {
+        pictures.Clear();
+        event.Imagelist.WriteToTag(pictures);
+    }
+    for (std::size_t i = 0; i < FValues.size(); ++i)
+        FValues[i]->SetValue(event.Values[i]);
+    return *FTag;
 }
 
 void TEventItem::ReadFromTag(const TBexBinaryTag &tag, int fileVersion) {

@@ -25,6 +25,7 @@ inline constexpr int CurrentTankFileVersion = 2;
 enum class TankFileFormat : int { Native = 1, Xml = 2 };
 
 class TBexBinaryTag;
+class TBexBinaryExtended;
 
 // ---------------------------------------------------------------------------
 // Pictures
@@ -252,6 +253,26 @@ public:
 };
 
 bool operator==(const TEventItem &a, const TEventItem &b);
+
+// Gives the tags of events one after the other for the forms written a
+// record at a time. Each tag holds exactly what TEventItem::WriteToTag writes
+// into a new tag, but the tag is kept from one event to the next: the many
+// tags of the measured values are made once and only take each event's
+// values.
+class TEventTagWriter {
+public:
+    TEventTagWriter();
+    ~TEventTagWriter();
+    TEventTagWriter(const TEventTagWriter &) = delete;
+    TEventTagWriter &operator=(const TEventTagWriter &) = delete;
+
+    // The tag of event, valid until the next call.
+    const TBexBinaryTag &Write(const TEventItem &event);
+
+private:
+    std::unique_ptr<TBexBinaryTag> FTag;
+    std::array<TBexBinaryExtended *, EventValueCount> FValues{};
+};
 
 class TEvent : public TStoredList<TEventItem, "EventItem"> {
 public:
