@@ -56,7 +56,11 @@ public:
         entry.childName = QByteArrayView(childName);
         entry.itemTag = QByteArray(List::ItemTagName().data(), List::ItemTagName().size());
         entry.take = [staged, read](const TBexBinaryTag &tag) {
-            auto record = std::make_unique<Record>();
+            std::unique_ptr<Record> record;
+            if constexpr (requires { typename Record::ToRead; })
+                record = std::make_unique<Record>(typename Record::ToRead{});
+            else
+                record = std::make_unique<Record>();
             read(*record, tag);
             staged->push_back(std::move(record));
         };

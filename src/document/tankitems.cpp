@@ -2,6 +2,7 @@
 
 #include "common/coretext.h"
 #include "common/daynumber.h"
+#include "common/windows1252.h"
 #include "settings/appsettings.h"
 #include "settings/measurementkind.h"
 #include "settings/settings.h"
@@ -49,9 +50,76 @@ std::int32_t getInt(const TBexBinaryTag &tag, const char *name, std::int32_t def
     return static_cast<std::int32_t>(tag.ReadInteger(name, defaultValue));
 }
 
+// Values of the records read in bulk, taken as TBexBinaryTag::ReadFloat and
+// its siblings take them but quicker for what the records' writers store:
+// the name is looked up as the bytes it is stored in, and an attribute of
+// exactly the class the writer uses is read without a cast that searches the
+// class hierarchy. Anything else (another class, a null value, no such
+// attribute) goes the general way, with its defaults.
+namespace stored {
+
+// SameTextAscii, inline for the hundreds of thousands of names of a large
+// file: equal bytes, or ASCII letters that differ only in case.
+inline bool sameName(QByteArrayView stored, QByteArrayView name) {
+    if (stored.size() != name.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char c = stored[i];
+        const char d = name[i];
+        if (c == d)
+            continue;
+        const char lower = static_cast<char>(c | 0x20);
+        if (lower != static_cast<char>(d | 0x20) || lower < 'a' || lower > 'z')
+            return false;
+    }
+    return true;
+}
+
+// The attribute FindAttribute gives for name when it is of exactly that
+// class and not null.
+template <class Attribute> const Attribute *exactly(const TBexBinaryTag &tag, const char *name) {
+    const QByteArrayView key(name);
+    const TBexBinaryAttributes &attributes = tag.Attributes();
+    for (int i = 0; i < attributes.Count(); ++i) {
+        const TBexBinaryAttribute *attribute = attributes.Items(i);
+        if (!attribute || !sameName(attribute->ItemNameBytes(), key))
+            continue;
+        if (attribute->IsNull() || &attribute->ClassType() != &Attribute::ClassInfo())
+            return nullptr;
+        return static_cast<const Attribute *>(attribute);
+    }
+    return nullptr;
+}
+
+std::int32_t integer(const TBexBinaryTag &tag, const char *name, std::int32_t defaultValue) {
+    if (const auto *value = exactly<TBexBinaryLongint>(tag, name))
+        return value->GetValue();
+    return getInt(tag, name, defaultValue);
+}
+
+double dateTime(const TBexBinaryTag &tag, const char *name, double defaultValue) {
+    if (const auto *value = exactly<TBexBinaryDateTime>(tag, name))
+        return value->GetValue();
+    return tag.ReadDateTime(name, defaultValue);
+}
+
+long double extended(const TBexBinaryTag &tag, const char *name, long double defaultValue) {
+    if (const auto *value = exactly<TBexBinaryExtended>(tag, name))
+        return value->GetValue();
+    return tag.ReadFloat(name, defaultValue);
+}
+
+QString string(const TBexBinaryTag &tag, const char *name) {
+    if (const auto *value = exactly<TBexBinaryAnsiString>(tag, name))
+        return fromWindows1252(value->Bytes());
+    return tag.ReadString(name);
+}
+
+} // namespace stored
+
 // Names of item children are compared without regard to ASCII case.
 bool isItem(const TBexBinaryTag &tag) {
-    return SameTextAscii(tag.NameBytes(), QByteArrayView("Item"));
+    return stored::sameName(tag.NameBytes(), QByteArrayView("Item"));
 }
 
 void writeRanges(TBexBinaryTag &parent, const char *name, const TRangeItem *ranges, int count) {
@@ -364,8 +432,11 @@ bool TEvent::ReadFromChild(const TBexBinaryTag &owner, QAnyStringView childName,
     return true;
 }
 
-TEventItem::TEventItem() {
+TEventItem::TEventItem() : TEventItem(ToRead{}) {
     Date = currentDayNumber();
+}
+
+TEventItem::TEventItem(ToRead) {
     Values.fill(NotMeasured);
     Values[EventValueCount - 1] = 0;
 }
@@ -430,11 +501,11 @@ const TBexBinaryTag &TEventTagWriter::Write(const TEventItem &event) {
 }
 
 void TEventItem::ReadFromTag(const TBexBinaryTag &tag, int fileVersion) {
-    Kind = getInt(tag, "Kind", 0);
-    Date = tag.ReadDateTime("Date", 0);
-    Time = tag.ReadDateTime("Time", 0);
-    Name = tag.ReadString("Name");
-    Remark = tag.ReadString("Remark");
+    Kind = stored::integer(tag, "Kind", 0);
+    Date = stored::dateTime(tag, "Date", 0);
+    Time = stored::dateTime(tag, "Time", 0);
+    Name = stored::string(tag, "Name");
+    Remark = stored::string(tag, "Remark");
     UserEvents.ReadFromChild(tag, "UserEvents");
     Imagelist.ReadFromChild(tag, "Imagelist");
     const TBexBinaryTag *values = tag.FindTag("Measurementdata");
@@ -445,7 +516,7 @@ void TEventItem::ReadFromTag(const TBexBinaryTag &tag, int fileVersion) {
         const TBexBinaryTag *item = values->Tags(i);
         if (!item || !isItem(*item))
             continue;
-        Values[static_cast<std::size_t>(slot++)] = item->ReadFloat("Value", NotMeasured);
+        Values[static_cast<std::size_t>(slot++)] = stored::extended(*item, "Value", NotMeasured);
     }
     if (fileVersion != 1)
         return;

@@ -232,7 +232,13 @@ inline constexpr int EventValueCount = 101;
 
 class TEventItem {
 public:
+    // A new event: dated now, nothing measured.
     TEventItem();
+    // An event about to be read from a tag (which gives its date): the same
+    // but dated 0, so that reading thousands of events does not ask the
+    // clock for each of them.
+    struct ToRead {};
+    explicit TEventItem(ToRead);
 
     std::int32_t Kind = 0;
     double Date = 0;
