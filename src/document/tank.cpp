@@ -56,7 +56,11 @@ public:
         entry.childName = QByteArrayView(childName);
         entry.itemTag = QByteArray(List::ItemTagName().data(), List::ItemTagName().size());
         entry.take = [staged, read](const TBexBinaryTag &tag) {
-            auto record = std::make_unique<Record>();
+            std::unique_ptr<Record> record;
+            if constexpr (requires { typename Record::ToRead; })
+                record = std::make_unique<Record>(typename Record::ToRead{});
+            else
+                record = std::make_unique<Record>();
             read(*record, tag);
             staged->push_back(std::move(record));
         };
@@ -190,13 +194,28 @@ public:
     virtual void Begin(TBexBinaryStreamData &root, int children) = 0;
     // write adds one child to the tag it is given.
     virtual void Child(const std::function<void(TBexBinaryTag &)> &write) = 0;
+    // write adds record i's attributes and children to the tag it is given;
+    // streamed, when given, is record i's tag for the stream forms (valid
+    // until the next record), else they give write a new tag per record.
     virtual void Records(const char *name, QLatin1StringView itemTag, int count,
-                         const std::function<void(int, TBexBinaryTag &)> &write) = 0;
+                         const std::function<void(int, TBexBinaryTag &)> &write,
+                         const std::function<const TBexBinaryTag &(int)> &streamed) = 0;
     virtual void End() = 0;
 
     template <class RecordList> void List(const char *name, const RecordList &list) {
         Records(name, RecordList::ItemTagName(), list.Count(),
-                [&list](int i, TBexBinaryTag &tag) { list.Items(i).WriteToTag(tag); });
+                [&list](int i, TBexBinaryTag &tag) { list.Items(i).WriteToTag(tag); }, {});
+    }
+    // Thousands of events with a hundred values each: a stream form keeps
+    // one event's tag for all of them.
+    void List(const char *name, const TEvent &events) {
+        TEventTagWriter eventTags;
+        Records(
+            name, TEvent::ItemTagName(), events.Count(),
+            [&events](int i, TBexBinaryTag &tag) { events.Items(i).WriteToTag(tag); },
+            [&events, &eventTags](int i) -> const TBexBinaryTag & {
+                return eventTags.Write(events.Items(i));
+            });
     }
 };
 
@@ -207,7 +226,8 @@ public:
     void Begin(TBexBinaryStreamData &, int) override {}
     void Child(const std::function<void(TBexBinaryTag &)> &write) override { write(m_tree); }
     void Records(const char *name, QLatin1StringView itemTag, int count,
-                 const std::function<void(int, TBexBinaryTag &)> &write) override {
+                 const std::function<void(int, TBexBinaryTag &)> &write,
+                 const std::function<const TBexBinaryTag &(int)> &) override {
         TBexBinaryTag *list = m_tree.AddTag(name);
         for (int i = 0; i < count; ++i)
             write(i, *list->AddTag(itemTag));
@@ -233,9 +253,14 @@ public:
         m_writer.WriteTag(*holder.Tags(0));
     }
     void Records(const char *name, QLatin1StringView itemTag, int count,
-                 const std::function<void(int, TBexBinaryTag &)> &write) override {
+                 const std::function<void(int, TBexBinaryTag &)> &write,
+                 const std::function<const TBexBinaryTag &(int)> &streamed) override {
         m_writer.BeginTag(TBexBinaryTag(name), count);
         for (int i = 0; i < count; ++i) {
+            if (streamed) {
+                m_writer.WriteTag(streamed(i));
+                continue;
+            }
             TBexBinaryTag record(itemTag);
             write(i, record);
             m_writer.WriteTag(record);

@@ -2,6 +2,7 @@
 
 #include "common/coretext.h"
 #include "common/daynumber.h"
+#include "common/windows1252.h"
 #include "settings/appsettings.h"
 #include "settings/measurementkind.h"
 #include "settings/settings.h"
@@ -45,13 +46,122 @@ void putString(TBexBinaryTag &tag, const char *name, const QString &value) {
     TBexBinaryAnsiString::AddValue(tag, name, value);
 }
 
-std::int32_t getInt(const TBexBinaryTag &tag, const char *name, std::int32_t defaultValue) {
+std::int32_t getInt(const TBexBinaryTag &tag, QAnyStringView name, std::int32_t defaultValue) {
     return static_cast<std::int32_t>(tag.ReadInteger(name, defaultValue));
 }
 
+// Values of the records read in bulk, taken as TBexBinaryTag::ReadFloat and
+// its siblings take them but quicker for what the records' writers store:
+// the name is looked up as the bytes it is stored in, and an attribute of
+// exactly the class the writer uses is read without a cast that searches the
+// class hierarchy. Anything else (another class, a null value, no such
+// attribute) goes the general way, with its defaults.
+namespace stored {
+
+// SameTextAscii, inline for the hundreds of thousands of names of a large
+// file: equal bytes, or ASCII letters that differ only in case.
+inline bool sameName(QByteArrayView stored, QByteArrayView name) {
+    if (stored.size() != name.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char c = stored[i];
+        const char d = name[i];
+        if (c == d)
+            continue;
+        const char lower = static_cast<char>(c | 0x20);
+        if (lower != static_cast<char>(d | 0x20) || lower < 'a' || lower > 'z')
+            return false;
+    }
+    return true;
+}
+
+// Recognises one name among the many tags or attributes of a list. Names
+// read from a file share their bytes, which never change while a name uses
+// them: once stored bytes have matched, the same bytes match again without
+// being compared.
+class NameMatch {
+public:
+    explicit NameMatch(QByteArrayView name) : FName(name) {}
+    bool operator()(QByteArrayView stored) {
+        if (stored.data() == FMatched && stored.size() == FName.size())
+            return true;
+        if (!sameName(stored, FName))
+            return false;
+        FMatched = stored.data();
+        return true;
+    }
+
+private:
+    QByteArrayView FName;
+    const char *FMatched = nullptr;
+};
+
+// A name for the general readers (the names of the records are ASCII).
+QLatin1StringView general(QByteArrayView name) {
+    return QLatin1StringView(name.data(), name.size());
+}
+
+// The attribute FindAttribute gives for name, when it holds a value.
+const TBexBinaryAttribute *present(const TBexBinaryTag &tag, QByteArrayView name) {
+    const TBexBinaryAttributes &attributes = tag.Attributes();
+    for (int i = 0; i < attributes.Count(); ++i) {
+        const TBexBinaryAttribute *attribute = attributes.Items(i);
+        if (attribute && sameName(attribute->ItemNameBytes(), name))
+            return attribute->IsNull() ? nullptr : attribute;
+    }
+    return nullptr;
+}
+
+// That attribute when it is of exactly the class Attribute.
+template <class Attribute> const Attribute *exactly(const TBexBinaryAttribute *attribute) {
+    if (!attribute || &attribute->ClassType() != &Attribute::ClassInfo())
+        return nullptr;
+    return static_cast<const Attribute *>(attribute);
+}
+template <class Attribute> const Attribute *exactly(const TBexBinaryTag &tag, QByteArrayView name) {
+    return exactly<Attribute>(present(tag, name));
+}
+
+std::int32_t integer(const TBexBinaryTag &tag, QByteArrayView name, std::int32_t defaultValue) {
+    if (const auto *value = exactly<TBexBinaryLongint>(tag, name))
+        return value->GetValue();
+    return getInt(tag, general(name), defaultValue);
+}
+
+bool boolean(const TBexBinaryTag &tag, QByteArrayView name, bool defaultValue) {
+    if (const auto *value = exactly<TBexBinaryBoolean>(tag, name))
+        return value->GetValue();
+    return tag.ReadBoolean(general(name), defaultValue);
+}
+
+double dateTime(const TBexBinaryTag &tag, QByteArrayView name, double defaultValue) {
+    if (const auto *value = exactly<TBexBinaryDateTime>(tag, name))
+        return value->GetValue();
+    return tag.ReadDateTime(general(name), defaultValue);
+}
+
+// Extended and double values (ReadFloat takes more classes).
+long double number(const TBexBinaryTag &tag, QByteArrayView name, long double defaultValue) {
+    const TBexBinaryAttribute *attribute = present(tag, name);
+    if (const auto *value = exactly<TBexBinaryExtended>(attribute))
+        return value->GetValue();
+    if (const auto *value = exactly<TBexBinaryDouble>(attribute))
+        return value->GetValue();
+    return tag.ReadFloat(general(name), defaultValue);
+}
+
+QString string(const TBexBinaryTag &tag, QByteArrayView name,
+               const QString &defaultValue = QString()) {
+    if (const auto *value = exactly<TBexBinaryAnsiString>(tag, name))
+        return fromWindows1252(value->Bytes());
+    return tag.ReadString(general(name), defaultValue);
+}
+
+} // namespace stored
+
 // Names of item children are compared without regard to ASCII case.
 bool isItem(const TBexBinaryTag &tag) {
-    return SameTextAscii(tag.NameBytes(), QByteArrayView("Item"));
+    return stored::sameName(tag.NameBytes(), QByteArrayView("Item"));
 }
 
 void writeRanges(TBexBinaryTag &parent, const char *name, const TRangeItem *ranges, int count) {
@@ -300,21 +410,21 @@ void TUsereventItem::WriteToTag(TBexBinaryTag &tag) const {
 }
 
 void TUsereventItem::ReadFromTag(const TBexBinaryTag &tag) {
-    Value = tag.ReadFloat("Value", 0);
-    Caption = tag.ReadString("Caption");
-    ShortCaption = tag.ReadString("Shortcaption");
-    UnitCaption = tag.ReadString("Unitcaption");
-    Comment = tag.ReadString("Comment");
-    Latname = tag.ReadString("Latname");
-    Comname = tag.ReadString("Comname");
-    ShowInStats = tag.ReadBoolean("ShowInStats", false);
-    HasValue = tag.ReadBoolean("Hasvalue", true);
-    EventIndex = getInt(tag, "EventIndex", 0);
-    EventImageIndex = getInt(tag, "EventImageIndex", 100);
-    Soldamount = static_cast<double>(tag.ReadFloat("Soldamount", 0));
-    Filternumber = getInt(tag, "Filternumber", 0);
-    Wateramount = tag.ReadFloat("Wateramount", 0);
-    ROWateramount = tag.ReadFloat("ROWateramount", 0);
+    Value = stored::number(tag, "Value", 0);
+    Caption = stored::string(tag, "Caption");
+    ShortCaption = stored::string(tag, "Shortcaption");
+    UnitCaption = stored::string(tag, "Unitcaption");
+    Comment = stored::string(tag, "Comment");
+    Latname = stored::string(tag, "Latname");
+    Comname = stored::string(tag, "Comname");
+    ShowInStats = stored::boolean(tag, "ShowInStats", false);
+    HasValue = stored::boolean(tag, "Hasvalue", true);
+    EventIndex = stored::integer(tag, "EventIndex", 0);
+    EventImageIndex = stored::integer(tag, "EventImageIndex", 100);
+    Soldamount = static_cast<double>(stored::number(tag, "Soldamount", 0));
+    Filternumber = stored::integer(tag, "Filternumber", 0);
+    Wateramount = stored::number(tag, "Wateramount", 0);
+    ROWateramount = stored::number(tag, "ROWateramount", 0);
 }
 
 void TUsereventItem::ApplyKind(const TUsereventlist &kinds, std::int32_t id) {
@@ -364,18 +474,33 @@ bool TEvent::ReadFromChild(const TBexBinaryTag &owner, QAnyStringView childName,
     return true;
 }
 
-TEventItem::TEventItem() {
+TEventItem::TEventItem() : TEventItem(ToRead{}) {
     Date = currentDayNumber();
+}
+
+TEventItem::TEventItem(ToRead) {
     Values.fill(NotMeasured);
     Values[EventValueCount - 1] = 0;
 }
 
+namespace {
+
+// The attributes of an event, before its children.
+void writeEventAttributes(const TEventItem &event, TBexBinaryTag &tag) {
+    putInt(tag, "Kind", event.Kind);
+    putDate(tag, "Date", event.Date);
+    putDate(tag, "Time", event.Time);
+    putString(tag, "Name", event.Name);
+    putString(tag, "Remark", event.Remark);
+}
+
+// The children of an event's tag, in the order WriteToTag adds them.
+enum EventChild : int { EventUserEventsChild, EventImagelistChild, EventValuesChild };
+
+} // namespace
+
 void TEventItem::WriteToTag(TBexBinaryTag &tag) const {
-    putInt(tag, "Kind", Kind);
-    putDate(tag, "Date", Date);
-    putDate(tag, "Time", Time);
-    putString(tag, "Name", Name);
-    putString(tag, "Remark", Remark);
+    writeEventAttributes(*this, tag);
     UserEvents.WriteToChild(tag, "UserEvents");
     Imagelist.WriteToChild(tag, "Imagelist");
     TBexBinaryTag *values = tag.AddTag("Measurementdata");
@@ -383,23 +508,68 @@ void TEventItem::WriteToTag(TBexBinaryTag &tag) const {
         putExtended(*values->AddTag("Item"), "Value", value);
 }
 
+TEventTagWriter::TEventTagWriter() = default;
+
+TEventTagWriter::~TEventTagWriter() = default;
+
+const TBexBinaryTag &TEventTagWriter::Write(const TEventItem &event) {
+    if (!FTag) {
+        FTag = std::make_unique<TBexBinaryTag>(TEvent::ItemTagName());
+        event.WriteToTag(*FTag);
+        const TBexBinaryTag &values = *FTag->Tags(EventValuesChild);
+        for (int i = 0; i < EventValueCount; ++i)
+            FValues[static_cast<std::size_t>(i)] =
+                static_cast<TBexBinaryExtended *>(values.Tags(i)->Attributes().Items(0));
+        return *FTag;
+    }
+    // The attributes and the two lists are written afresh (an event has few
+    // of them); the measured values go into the attributes made for the
+    // first event, which are what putExtended would make for them.
+    FTag->Attributes().Clear();
+    writeEventAttributes(event, *FTag);
+    TBexBinaryTag &userEvents = *FTag->Tags(EventUserEventsChild);
+    if (userEvents.Count() > 0 || event.UserEvents.Count() > 0) {
+        userEvents.Clear();
+        event.UserEvents.WriteToTag(userEvents);
+    }
+    TBexBinaryTag &pictures = *FTag->Tags(EventImagelistChild);
+    if (pictures.Count() > 0 || event.Imagelist.Count() > 0) {
+        pictures.Clear();
+        event.Imagelist.WriteToTag(pictures);
+    }
+    for (std::size_t i = 0; i < FValues.size(); ++i)
+        FValues[i]->SetValue(event.Values[i]);
+    return *FTag;
+}
+
 void TEventItem::ReadFromTag(const TBexBinaryTag &tag, int fileVersion) {
-    Kind = getInt(tag, "Kind", 0);
-    Date = tag.ReadDateTime("Date", 0);
-    Time = tag.ReadDateTime("Time", 0);
-    Name = tag.ReadString("Name");
-    Remark = tag.ReadString("Remark");
+    Kind = stored::integer(tag, "Kind", 0);
+    Date = stored::dateTime(tag, "Date", 0);
+    Time = stored::dateTime(tag, "Time", 0);
+    Name = stored::string(tag, "Name");
+    Remark = stored::string(tag, "Remark");
     UserEvents.ReadFromChild(tag, "UserEvents");
     Imagelist.ReadFromChild(tag, "Imagelist");
     const TBexBinaryTag *values = tag.FindTag("Measurementdata");
     if (!values)
         return;
+    stored::NameMatch itemName("Item");
+    stored::NameMatch valueName("Value");
     int slot = 0;
     for (int i = 0; i < values->Count() && slot < EventValueCount; ++i) {
         const TBexBinaryTag *item = values->Tags(i);
-        if (!item || !isItem(*item))
+        if (!item || !itemName(item->NameBytes()))
             continue;
-        Values[static_cast<std::size_t>(slot++)] = item->ReadFloat("Value", NotMeasured);
+        // The program writes "Value" as the first attribute of an item.
+        const TBexBinaryExtended *value = nullptr;
+        const TBexBinaryAttributes &attributes = item->Attributes();
+        if (attributes.Count() > 0) {
+            const TBexBinaryAttribute *first = attributes.Items(0);
+            if (first && !first->IsNull() && valueName(first->ItemNameBytes()))
+                value = stored::exactly<TBexBinaryExtended>(first);
+        }
+        Values[static_cast<std::size_t>(slot++)] =
+            value ? value->GetValue() : stored::number(*item, "Value", NotMeasured);
     }
     if (fileVersion != 1)
         return;
@@ -451,25 +621,34 @@ void TStockListItem::WriteToTag(TBexBinaryTag &tag) const {
 }
 
 void TStockListItem::ReadFromTag(const TBexBinaryTag &tag) {
-    auto real = [&tag](const char *name) { return static_cast<double>(tag.ReadFloat(name, 0)); };
-    Date = tag.ReadDateTime("Date", currentDayNumber());
-    Comments = tag.ReadString("Comments");
-    Origin = tag.ReadString("Origin");
-    Breedstatus = getInt(tag, "BreedStatus", 0);
-    Plantstatus = getInt(tag, "PlantStatus", 0);
-    pQty = getInt(tag, "pQty", 0);
+    auto real = [&tag](QByteArrayView name) {
+        return static_cast<double>(stored::number(tag, name, 0));
+    };
+    auto integer = [&tag](QByteArrayView name, std::int32_t defaultValue) {
+        return stored::integer(tag, name, defaultValue);
+    };
+    // An entry without a date entered the tank now: only then is the clock asked.
+    if (const auto *date = stored::exactly<TBexBinaryDateTime>(tag, "Date"))
+        Date = date->GetValue();
+    else
+        Date = tag.ReadDateTime("Date", currentDayNumber());
+    Comments = stored::string(tag, "Comments");
+    Origin = stored::string(tag, "Origin");
+    Breedstatus = integer("BreedStatus", 0);
+    Plantstatus = integer("PlantStatus", 0);
+    pQty = integer("pQty", 0);
     pPrice = real("pPrice");
     pLength = real("pLength");
-    mQty = getInt(tag, "mQty", 0);
-    mAge = getInt(tag, "mAge", 0);
+    mQty = integer("mQty", 0);
+    mAge = integer("mAge", 0);
     mPrice = real("mPrice");
     mLength = real("mLength");
-    fQty = getInt(tag, "fQty", 0);
-    fAge = getInt(tag, "fAge", 0);
+    fQty = integer("fQty", 0);
+    fAge = integer("fAge", 0);
     fPrice = real("fPrice");
     fLength = real("fLength");
-    jQty = getInt(tag, "jQty", 0);
-    jAge = getInt(tag, "jAge", 0);
+    jQty = integer("jQty", 0);
+    jAge = integer("jAge", 0);
     jPrice = real("jPrice");
     jLength = real("jLength");
 }
@@ -696,14 +875,14 @@ void TFPIItem::WriteToTag(TBexBinaryTag &tag) const {
 }
 
 void TFPIItem::ReadFromTag(const TBexBinaryTag &tag) {
-    auto text = [&tag](const char *name) { return tag.ReadString(name); };
-    auto flag = [&tag](const char *name) { return tag.ReadBoolean(name, false); };
-    Kind = getInt(tag, "Kind", -1);
+    auto text = [&tag](QByteArrayView name) { return stored::string(tag, name); };
+    auto flag = [&tag](QByteArrayView name) { return stored::boolean(tag, name, false); };
+    Kind = stored::integer(tag, "Kind", -1);
     LatName = text("LatName");
     ComName = text("ComName");
     LatFam = text("LatFam");
     ComFam = text("ComFam");
-    DbKind = tag.ReadString("DbKind", QStringLiteral("NO"));
+    DbKind = stored::string(tag, "DbKind", QStringLiteral("NO"));
     ContriFName = text("ContriFName");
     ContriLName = text("ContriLName");
     ContriCity = text("ContriCity");
@@ -720,9 +899,9 @@ void TFPIItem::ReadFromTag(const TBexBinaryTag &tag) {
     ppBACK = flag("ppBACK");
     ppMID = flag("ppMID");
     ppFRONT = flag("ppFRONT");
-    MinTankLength = getInt(tag, "MinTankLength", 0);
-    MinTankHeight = getInt(tag, "MinTankHeight", 0);
-    DiffLevel = getInt(tag, "DiffLevel", 0);
+    MinTankLength = stored::integer(tag, "MinTankLength", 0);
+    MinTankHeight = stored::integer(tag, "MinTankHeight", 0);
+    DiffLevel = stored::integer(tag, "DiffLevel", 0);
     SpeciesLength = static_cast<float>(tag.ReadFloat("SpeciesLength", 0));
     Origin = text("Origin");
     Sex = text("Sex");

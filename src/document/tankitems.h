@@ -25,6 +25,7 @@ inline constexpr int CurrentTankFileVersion = 2;
 enum class TankFileFormat : int { Native = 1, Xml = 2 };
 
 class TBexBinaryTag;
+class TBexBinaryExtended;
 
 // ---------------------------------------------------------------------------
 // Pictures
@@ -231,7 +232,13 @@ inline constexpr int EventValueCount = 101;
 
 class TEventItem {
 public:
+    // A new event: dated now, nothing measured.
     TEventItem();
+    // An event about to be read from a tag (which gives its date): the same
+    // but dated 0, so that reading thousands of events does not ask the
+    // clock for each of them.
+    struct ToRead {};
+    explicit TEventItem(ToRead);
 
     std::int32_t Kind = 0;
     double Date = 0;
@@ -252,6 +259,26 @@ public:
 };
 
 bool operator==(const TEventItem &a, const TEventItem &b);
+
+// Gives the tags of events one after the other for the forms written a
+// record at a time. Each tag holds exactly what TEventItem::WriteToTag writes
+// into a new tag, but the tag is kept from one event to the next: the many
+// tags of the measured values are made once and only take each event's
+// values.
+class TEventTagWriter {
+public:
+    TEventTagWriter();
+    ~TEventTagWriter();
+    TEventTagWriter(const TEventTagWriter &) = delete;
+    TEventTagWriter &operator=(const TEventTagWriter &) = delete;
+
+    // The tag of event, valid until the next call.
+    const TBexBinaryTag &Write(const TEventItem &event);
+
+private:
+    std::unique_ptr<TBexBinaryTag> FTag;
+    std::array<TBexBinaryExtended *, EventValueCount> FValues{};
+};
 
 class TEvent : public TStoredList<TEventItem, "EventItem"> {
 public:

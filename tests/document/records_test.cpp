@@ -466,6 +466,37 @@ TEST(Events, MissingOrShortMeasurementDataKeepsCreationValues) {
     EXPECT_EQ(read.Values[100], 1);
 }
 
+// The values of events are read through a shortcut for the classes the
+// program writes; any other layout reads as the tag's general readers read
+// it: other classes, null values, other letter cases, the first of a name.
+TEST(Events, OtherClassesNullsAndLetterCasesReadAsTheTagReadsThem) {
+    TBexBinaryTag tag;
+    TBexBinaryShortint::AddValue(tag, "KIND", 3);
+    TBexBinaryLongint::AddValue(tag, "Kind", 9);
+    tag.AddAttribute<TBexBinaryDateTime>("date");
+    TBexBinaryDateTime::AddValue(tag, "Date", 45000.5);
+    TBexBinaryDouble::AddValue(tag, "Time", 0.5);
+    TBexBinaryShortString::AddValue(tag, "name", "kurz");
+    TBexBinaryWideString::AddValue(tag, "Remark", "breit");
+    TBexBinaryTag *values = tag.AddTag("Measurementdata");
+    TBexBinaryDouble::AddValue(*values->AddTag("Item"), "VALUE", 6.25);
+    values->AddTag("Item")->AddAttribute<TBexBinaryExtended>("Value");
+    TBexBinarySingle::AddValue(*values->AddTag("Item"), "Value", 1.5f);
+    TBexBinaryLongint::AddValue(*values->AddTag("Item"), "Value", 4);
+    TBexBinaryExtended::AddValue(*values->AddTag("Item"), "Value", 2.5L);
+
+    TEventItem event;
+    event.ReadFromTag(tag);
+    EXPECT_EQ(event.Kind, 3);
+    EXPECT_EQ(event.Date, 0);
+    EXPECT_EQ(event.Time, 0);
+    EXPECT_EQ(event.Name, "kurz");
+    EXPECT_EQ(event.Remark, "breit");
+    const long double expected[] = {6.25L, NotMeasured, 1.5L, NotMeasured, 2.5L, NotMeasured};
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(event.Values[i], expected[i]) << i;
+}
+
 class VersionOneEvents : public DocumentTest {};
 
 TEST_F(VersionOneEvents, MeasurementsAreConvertedFromTheProgramsDisplayUnits) {

@@ -344,6 +344,23 @@ TEST_F(TankFiles, BothFormsFromTheDocumentAreTheWholeTreesBytes) {
         t.Filters.Add().Name = QString();
         t.Eventdata.Add().Imagelist.Add().Jpeg = QByteArray("kein Bild");
     };
+    // The stream forms keep one event's tag for the next event: events of
+    // changing shapes follow each other, every one measuring other slots.
+    auto changingEvents = [](TTank &t) {
+        const int userEvents[] = {2, 0, 0, 1, 3, 0};
+        for (int e = 0; e < 6; ++e) {
+            TEventItem &event = t.Eventdata.Add();
+            event.Kind = e;
+            event.Date = 45000 + e;
+            event.Time = e / 8.0;
+            event.Name = e % 2 ? QString() : QStringLiteral("Eintrag %1").arg(e);
+            event.Values[static_cast<std::size_t>(e * 19)] = -e - 0.5L;
+            for (int u = 0; u < userEvents[e]; ++u)
+                event.UserEvents.Add().Caption = QStringLiteral("Art %1/%2").arg(e).arg(u);
+            if (e == 0 || e == 3)
+                addPicture(event.Imagelist, QStringLiteral("Ereignis %1").arg(e), Qt::cyan);
+        }
+    };
     const struct {
         const char *name;
         std::function<void(TTank &)> fill;
@@ -352,6 +369,7 @@ TEST_F(TankFiles, BothFormsFromTheDocumentAreTheWholeTreesBytes) {
         {"prepared", [](TTank &t) { PrepareNewTank(t, "Neu"); }},
         {"every list", fillDocument},
         {"awkward texts", awkward},
+        {"changing events", changingEvents},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
