@@ -115,8 +115,11 @@ QIcon programIcon(const QString &name) {
     // where it exists.
     for (int size : {22, 16}) {
         const QString file = QStringLiteral(":/icons/%1/%2.svg").arg(size).arg(name);
+        // (A drawing drawn at build time is a compiled-in file.)
+        if (const DrawnIcon *drawn = drawnIcon(file))
+            return QIcon(new SvgFileIconEngine(file, drawn));
         if (QFileInfo::exists(file))
-            return QIcon(new SvgFileIconEngine(file, drawnIcon(file)));
+            return QIcon(new SvgFileIconEngine(file, nullptr));
     }
     return {};
 }
