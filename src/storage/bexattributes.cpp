@@ -204,12 +204,12 @@ bool TBexBinaryAttribute::SetItemNameBytes(QByteArrayView name) {
     name = name.first(std::min<qsizetype>(name.size(), 255));
     if (name.isEmpty() || name.contains(TBexBinaryAttributes::Separator()))
         return false;
-    if (const auto *list = dynamic_cast<const TBexBinaryAttributes *>(Collection())) {
-        const TBexBinaryAttribute *holder = list->FindByName(name);
-        if (holder && holder != this)
-            return false;
-    }
-    FName = TBexName(name);
+    const TBexCollection *collection = Collection();
+    if (collection && collection->IsBinaryAttributeList() &&
+        !static_cast<const TBexBinaryAttributes *>(collection)->IsFreeName(name, this))
+        return false;
+    if (!(FName == name))
+        FName = TBexName(name);
     return true;
 }
 
@@ -258,9 +258,17 @@ const TBexAttributeClass *TBexBinaryAttribute::BaseTypeClass(int code) {
 TBexBinaryAttribute *TBexBinaryAttribute::AddNamed(TBexBinaryTag &tag,
                                                    std::unique_ptr<TBexBinaryAttribute> attribute,
                                                    QAnyStringView name) {
-    TBexBinaryAttribute *added = tag.Attributes().Add(std::move(attribute));
+    const TBexNameKey key(name);
+    const QByteArrayView wanted = key.View().first(std::min<qsizetype>(key.View().size(), 255));
+    TBexBinaryAttributes &list = tag.Attributes();
+    if (attribute && list.IsFreeName(wanted, nullptr)) {
+        // Named first, the attribute keeps its name on joining the list.
+        attribute->FName = TBexName(wanted);
+        return list.Add(std::move(attribute));
+    }
+    TBexBinaryAttribute *added = list.Add(std::move(attribute));
     if (added)
-        added->SetItemName(name);
+        added->SetItemNameBytes(wanted);
     return added;
 }
 

@@ -97,7 +97,10 @@ public:
                                          QAnyStringView name);
 
 protected:
-    TBexBinaryAttribute() { FIsNull = true; }
+    TBexBinaryAttribute() {
+        FIsNull = true;
+        FItemFlags |= AttributeKind;
+    }
     virtual QString ValueText() const = 0;
     void SetNotNull() { FIsNull = false; }
     void SetIsNull(bool isNull) { FIsNull = isNull; }

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace korvane {
 
@@ -54,7 +55,9 @@ public:
     void ReadTag(TBexBinaryTag &tag) {
         if (++FReader.Depth > MaxDepth)
             TBexReader::Fail();
-        tag.FName = FReader.ReadShortName();
+        if (static_cast<std::size_t>(FReader.Depth) >= FHints.size())
+            FHints.resize(static_cast<std::size_t>(FReader.Depth) + 1);
+        tag.FName = FReader.ReadShortName(FHints[FReader.Depth].Tag);
         if (tag.FAttributes.Count() > 0)
             tag.FAttributes.Clear();
         const std::uint32_t attributeCount = FReader.ReadU32();
@@ -100,16 +103,16 @@ private:
                 type = TBexBinaryAttribute::FindBinaryDataType(className);
                 if (!type)
                     type = TBexBinaryAttribute::BaseTypeClass(baseCode);
-            } else {
-                type = TBexBinaryAttribute::BaseTypeClass(code);
             }
-            if (!type)
+            TBexBinaryAttribute *attribute = type ? type->Create().release() : NewBaseType(code);
+            if (!attribute)
                 TBexReader::Fail();
-            TBexBinaryAttribute *attribute = type->Create().release();
             list.AppendQuiet(attribute);
             TBexName name;
             try {
-                name = FReader.ReadShortName();
+                name = i < HintedAttributes
+                           ? FReader.ReadShortName(FHints[FReader.Depth].Attributes[i])
+                           : FReader.ReadShortName();
             } catch (const TBexReadFailure &) {
                 Name(list, *attribute, TBexName());
                 throw;
@@ -120,19 +123,92 @@ private:
         }
     }
 
+    // An attribute of a base type (codes 1..20); none for other codes.
+    static TBexBinaryAttribute *NewBaseType(std::uint8_t code) {
+        switch (code) {
+        case bexBlob:
+            return new TBexBinaryBlob;
+        case bexBoolean:
+            return new TBexBinaryBoolean;
+        case bexCurrency:
+            return new TBexBinaryCurrency;
+        case bexDateTime:
+            return new TBexBinaryDateTime;
+        case bexReal48:
+            return new TBexBinaryReal48;
+        case bexSingle:
+            return new TBexBinarySingle;
+        case bexDouble:
+            return new TBexBinaryDouble;
+        case bexExtended:
+            return new TBexBinaryExtended;
+        case bexComp:
+            return new TBexBinaryComp;
+        case bexByte:
+            return new TBexBinaryByte;
+        case bexShortint:
+            return new TBexBinaryShortint;
+        case bexChar:
+            return new TBexBinaryChar;
+        case bexWord:
+            return new TBexBinaryWord;
+        case bexSmallint:
+            return new TBexBinarySmallint;
+        case bexLongword:
+            return new TBexBinaryLongword;
+        case bexLongint:
+            return new TBexBinaryLongint;
+        case bexInt64:
+            return new TBexBinaryInt64;
+        case bexAnsiString:
+            return new TBexBinaryAnsiString;
+        case bexWideString:
+            return new TBexBinaryWideString;
+        case bexShortString:
+            return new TBexBinaryShortString;
+        default:
+            return nullptr;
+        }
+    }
+
     bool Used(const TBexBinaryAttributes &list, QByteArrayView name) const {
+        if (list.Count() == 1) // only the attribute being named
+            return false;
         if (FUseSet)
             return FNames.count(std::string_view(name.data(), name.size())) != 0;
         return list.FindByName(name) != nullptr;
     }
 
+    bool Used(const TBexBinaryAttributes &list, const TBexName &name) const {
+        const int others = list.Count() - 1; // the last one is being named
+        if (others == 0)
+            return false;
+        if (FUseSet)
+            return FNames.count(std::string_view(name.Data(), name.Size())) != 0;
+        for (int i = 0; i < others; ++i) {
+            const TBexBinaryAttribute *attribute = list.Items(i);
+            if (attribute && attribute->FName == name)
+                return true;
+        }
+        return false;
+    }
+
     // The strict name rule: the name read is taken when valid and free,
     // else the attribute keeps the automatic name it got on joining.
-    void Name(const TBexBinaryAttributes &list, TBexBinaryAttribute &attribute, TBexName wanted) {
-        const QByteArrayView view = wanted.View();
-        if (!view.isEmpty() && !view.contains('.') && !Used(list, view)) {
+    void Name(const TBexBinaryAttributes &list, TBexBinaryAttribute &attribute, TBexName &&wanted) {
+        if (!wanted.IsEmpty() && !wanted.HasDot() && !Used(list, wanted)) {
             attribute.FName = std::move(wanted);
-        } else if (!Used(list, "_")) {
+            if (FUseSet)
+                FNames.insert(std::string_view(attribute.FName.Data(), attribute.FName.Size()));
+            return;
+        }
+        NameAutomatically(list, attribute);
+    }
+
+    // The automatic name of an attribute whose stored name is invalid or
+    // already taken.
+    void NameAutomatically(const TBexBinaryAttributes &list, TBexBinaryAttribute &attribute) {
+        if (!Used(list, "_")) {
             attribute.FName = TBexName("_");
         } else {
             // Names are only added while reading, so the first free number
@@ -148,8 +224,17 @@ private:
             FNames.insert(std::string_view(attribute.FName.Data(), attribute.FName.Size()));
     }
 
+    // The names met last at each depth: of the tags, and of the first
+    // attributes of those tags by position.
+    static constexpr std::uint32_t HintedAttributes = 16;
+    struct DepthHints {
+        TBexNameCache::Hint Tag;
+        TBexNameCache::Hint Attributes[HintedAttributes];
+    };
+
     TBexReader &FReader;
     TBexTagConsumer *FConsumer;
+    std::vector<DepthHints> FHints;
     // Every item made while reading (tags, attributes and whatever the
     // values make) is placed in the arena.
     TBexNodeArena FArena;
@@ -264,22 +349,29 @@ QByteArray TBexBinaryAttributes::UniqueName(QByteArrayView wanted,
 }
 
 bool TBexBinaryAttributes::CanAdd(const TBexCollectionItem *item) const {
-    return dynamic_cast<const TBexBinaryAttribute *>(item) != nullptr;
+    return item && item->IsBinaryAttribute();
+}
+
+bool TBexBinaryAttributes::IsFreeName(QByteArrayView name,
+                                      const TBexBinaryAttribute *except) const {
+    if (name.isEmpty() || name.contains(Separator()))
+        return false;
+    const TBexBinaryAttribute *holder = FindByName(name);
+    return !holder || holder == except;
 }
 
 void TBexBinaryAttributes::BeforeAdd(TBexCollectionItem *item) {
     auto *attribute = static_cast<TBexBinaryAttribute *>(item);
-    attribute->FName = TBexName(UniqueName(attribute->ItemNameBytes(), attribute));
+    // A valid name that no member has yet stays as it is.
+    if (!IsFreeName(attribute->ItemNameBytes(), attribute))
+        attribute->FName = TBexName(UniqueName(attribute->ItemNameBytes(), attribute));
 }
 
 // ---------------------------------------------------------------------------
 // TBexBinaryTag
 
-TBexBinaryTag::TBexBinaryTag() {
-    AdoptPart(FAttributes);
-}
-
 TBexBinaryTag::TBexBinaryTag(QAnyStringView name) : FName(TBexName::FromText(name)) {
+    FItemFlags |= TagKind;
     AdoptPart(FAttributes);
 }
 
@@ -294,7 +386,7 @@ TBexBinaryTag *TBexBinaryTag::AddChild(std::unique_ptr<TBexBinaryTag> child) {
 }
 
 bool TBexBinaryTag::CanAdd(const TBexCollectionItem *item) const {
-    return dynamic_cast<const TBexBinaryTag *>(item) && TBexCollection::CanAdd(item);
+    return item && item->IsBinaryTag() && TBexCollection::CanAdd(item);
 }
 
 TBexBinaryTag *TBexBinaryTag::FindTag(QAnyStringView name) const {
@@ -336,7 +428,12 @@ TBexBinaryAttribute *TBexBinaryTag::AddAttribute(const TBexAttributeClass &type,
 
 namespace {
 template <class T> const T *Present(const TBexBinaryAttribute *attribute) {
-    return attribute->IsNull() ? nullptr : dynamic_cast<const T *>(attribute);
+    if (attribute->IsNull())
+        return nullptr;
+    // The class itself is by far the most common case and needs no cast.
+    if (&attribute->ClassType() == &T::ClassInfo())
+        return static_cast<const T *>(attribute);
+    return dynamic_cast<const T *>(attribute);
 }
 } // namespace
 

@@ -20,6 +20,7 @@ class TBexBinaryTag;
 // an attribute joining the list gets a free name derived from its current one.
 class TBexBinaryAttributes : public TBexCollection {
 public:
+    TBexBinaryAttributes() { FItemFlags |= AttributeListKind; }
     TBexBinaryAttribute *Items(int index) const {
         return static_cast<TBexBinaryAttribute *>(TBexCollection::Items(index));
     }
@@ -38,6 +39,8 @@ public:
     // The validated name (not strict) if no other member has it, else that
     // name followed by 2, 3, 4, … (the first number not in use).
     QByteArray UniqueName(QByteArrayView name, const TBexBinaryAttribute *except) const;
+    // True when name is valid (strict) and no member but except has it.
+    bool IsFreeName(QByteArrayView name, const TBexBinaryAttribute *except) const;
 
 protected:
     bool CanAdd(const TBexCollectionItem *item) const override;
@@ -67,7 +70,10 @@ private:
 // from its parent.
 class TBexBinaryTag : public TBexCollection {
 public:
-    TBexBinaryTag();
+    TBexBinaryTag() {
+        FItemFlags |= TagKind;
+        AdoptPart(FAttributes);
+    }
     explicit TBexBinaryTag(QAnyStringView name);
     ~TBexBinaryTag() override;
 

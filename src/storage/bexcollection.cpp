@@ -50,11 +50,7 @@ void TBexItemList::Reserve(std::uint32_t capacity) {
     Grow(capacity);
 }
 
-void TBexItemList::Append(Item item) {
-    if (FBits == 0 && item) {
-        FInline = item;
-        return;
-    }
+void TBexItemList::AppendSlow(Item item) {
     Heap *heap = (FBits & HeapBit) ? HeapPart() : nullptr;
     if (!heap || heap->Count == heap->Capacity) {
         const std::uint32_t count = static_cast<std::uint32_t>(Count());
@@ -90,19 +86,27 @@ void TBexItemList::RemoveAt(int index) {
 namespace {
 
 // Blocks are aligned to their size, so an item finds its block from its own
-// address. Larger items than MaxArenaItem take the heap.
+// address.
 constexpr std::size_t BlockSize = 64 * 1024;
-constexpr std::size_t MaxArenaItem = 1024;
 // Held by the arena while it still fills a block, so that items freed early
 // cannot make the count reach zero.
 constexpr std::int64_t ArenaHold = std::int64_t(1) << 40;
 
-thread_local TBexNodeArena *activeArena = nullptr;
-// The memory handed out last by the active arena; the item constructed there
-// marks itself as placed in the arena.
-thread_local void *arenaPlacement = nullptr;
+void *TakeBlock() {
+    void *memory = std::aligned_alloc(BlockSize, BlockSize);
+    if (!memory)
+        throw std::bad_alloc();
+    return memory;
+}
+
+void GiveBlock(void *block) {
+    std::free(block);
+}
 
 } // namespace
+
+thread_local constinit TBexNodeArena *TBexNodeArena::FActive = nullptr;
+thread_local constinit void *TBexCollectionItem::FArenaPlacement = nullptr;
 
 struct TBexNodeArena::Block {
     std::atomic<std::int64_t> Live{ArenaHold};
@@ -116,12 +120,12 @@ TBexNodeArena::~TBexNodeArena() {
     Retire();
 }
 
-TBexNodeArena::Scope::Scope(TBexNodeArena &arena) : FPrevious(activeArena) {
-    activeArena = &arena;
+TBexNodeArena::Scope::Scope(TBexNodeArena &arena) : FPrevious(FActive) {
+    FActive = &arena;
 }
 
 TBexNodeArena::Scope::~Scope() {
-    activeArena = FPrevious;
+    FActive = FPrevious;
 }
 
 void TBexNodeArena::Retire() {
@@ -130,38 +134,27 @@ void TBexNodeArena::Retire() {
     const std::int64_t drop = ArenaHold - FPlaced;
     if (FBlock->Live.fetch_sub(drop, std::memory_order_acq_rel) == drop) {
         FBlock->~Block();
-        std::free(FBlock);
+        GiveBlock(FBlock);
     }
     FBlock = nullptr;
-    FNext = FEnd = nullptr;
+    FNext = FEnd = 0;
     FPlaced = 0;
 }
 
-void *TBexNodeArena::Allocate(std::size_t size) {
-    if (size > MaxArenaItem)
-        return nullptr;
-    // An item whose size is a multiple of 16 may need that alignment.
-    const std::size_t alignment = size % 16 == 0 ? 16 : 8;
-    size = (size + 7) & ~std::size_t(7);
-    auto *at = reinterpret_cast<char *>((reinterpret_cast<std::uintptr_t>(FNext) + alignment - 1) &
-                                        ~(alignment - 1));
-    if (!FBlock || at + size > FEnd) {
-        Retire();
-        void *memory = std::aligned_alloc(BlockSize, BlockSize);
-        if (!memory)
-            throw std::bad_alloc();
-        FBlock = new (memory) Block;
-        FEnd = static_cast<char *>(memory) + BlockSize;
-        at = static_cast<char *>(memory) + BlockHeader;
-    }
-    FNext = at + size;
-    ++FPlaced;
-    return at;
+void *TBexNodeArena::AllocateInNewBlock(std::size_t size) {
+    Retire();
+    void *memory = TakeBlock();
+    FBlock = new (memory) Block;
+    const auto start = reinterpret_cast<std::uintptr_t>(memory);
+    FEnd = start + BlockSize;
+    FNext = start + BlockHeader + size;
+    FPlaced = 1;
+    return reinterpret_cast<void *>(start + BlockHeader);
 }
 
 bool TBexNodeArena::Holds(const void *memory) const {
-    const auto *at = static_cast<const char *>(memory);
-    return FBlock && at >= reinterpret_cast<const char *>(FBlock) && at < FEnd;
+    const auto at = reinterpret_cast<std::uintptr_t>(memory);
+    return FBlock && at >= reinterpret_cast<std::uintptr_t>(FBlock) && at < FEnd;
 }
 
 void TBexNodeArena::Release(void *memory) {
@@ -169,34 +162,18 @@ void TBexNodeArena::Release(void *memory) {
                                             ~(std::uintptr_t(BlockSize) - 1));
     if (block->Live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         block->~Block();
-        std::free(block);
+        GiveBlock(block);
     }
 }
 
 // ---------------------------------------------------------------------------
 // TBexCollectionItem
 
-TBexCollectionItem::TBexCollectionItem() {
-    if (arenaPlacement == this) {
-        FItemFlags = InArena;
-        arenaPlacement = nullptr;
-    }
-}
-
-void *TBexCollectionItem::operator new(std::size_t size) {
-    if (activeArena)
-        if (void *memory = activeArena->Allocate(size)) {
-            arenaPlacement = memory;
-            return memory;
-        }
-    return ::operator new(size);
-}
-
 void TBexCollectionItem::operator delete(void *memory) noexcept {
     if (!memory)
         return;
-    if (activeArena && activeArena->Holds(memory)) {
-        arenaPlacement = nullptr;
+    if (TBexNodeArena::FActive && TBexNodeArena::FActive->Holds(memory)) {
+        FArenaPlacement = nullptr;
         TBexNodeArena::Release(memory);
     } else {
         ::operator delete(memory);
@@ -320,7 +297,10 @@ TBexCollectionItem *TBexCollection::Insert(int index, std::unique_ptr<TBexCollec
     index = std::clamp(index, 0, Count());
     TBexCollectionItem *raw = item.get();
     BeforeAdd(raw);
-    FItems.Insert(index, raw);
+    if (index == Count())
+        FItems.Append(raw);
+    else
+        FItems.Insert(index, raw);
     raw->FCollection = this;
     item.release();
     AfterAdd(raw);
@@ -329,16 +309,6 @@ TBexCollectionItem *TBexCollection::Insert(int index, std::unique_ptr<TBexCollec
 
 void TBexCollection::AddEmptySlot() {
     FItems.Append(nullptr);
-}
-
-void TBexCollection::AppendQuiet(TBexCollectionItem *item) {
-    FItems.Append(item);
-    item->FCollection = this;
-}
-
-void TBexCollection::AdoptPart(TBexCollectionItem &part) {
-    part.FCollection = this;
-    part.FItemFlags |= PartOfOwner;
 }
 
 void TBexCollection::Detach(TBexCollectionItem *item, bool withHooks) {
@@ -455,17 +425,29 @@ void TBexCollection::EndUpdate(int reason) {
 bool TBexCollection::ContainsCollection(const TBexCollection *collection) const {
     if (collection == this)
         return true;
-    for (int i = 0; i < Count(); ++i)
-        if (const auto *child = dynamic_cast<const TBexCollection *>(Items(i)))
-            if (child->ContainsCollection(collection))
-                return true;
+    for (int i = 0; i < Count(); ++i) {
+        const TBexCollectionItem *child = Items(i);
+        if (child && child->IsCollection() &&
+            static_cast<const TBexCollection *>(child)->ContainsCollection(collection))
+            return true;
+    }
     return false;
 }
 
 bool TBexCollection::CanAdd(const TBexCollectionItem *item) const {
-    // A collection never takes itself or one that contains it.
-    const auto *other = dynamic_cast<const TBexCollection *>(item);
-    return !other || !other->ContainsCollection(this);
+    // A collection never takes itself or one that contains it: one that
+    // holds this collection somewhere below is met on the way up from here
+    // (the parts of an object, such as a tag's attribute list, do not count
+    // as its contents).
+    if (!item || !item->IsCollection())
+        return true;
+    for (const TBexCollectionItem *at = this; at; at = at->FCollection) {
+        if (at == item)
+            return false;
+        if (at->FItemFlags & PartOfOwner)
+            break;
+    }
+    return true;
 }
 bool TBexCollection::CanRemove(const TBexCollectionItem *) const {
     return true;

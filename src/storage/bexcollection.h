@@ -46,7 +46,15 @@ public:
     Item &operator[](int i) { return Data()[i]; }
     Item operator[](int i) const { return Data()[i]; }
     void Reserve(std::uint32_t capacity);
-    void Append(Item item);
+    void Append(Item item) {
+        if (FBits == 0 && item) {
+            FInline = item;
+        } else if (Heap *heap = HeapPart(); (FBits & HeapBit) && heap->Count < heap->Capacity) {
+            heap->Items()[heap->Count++] = item;
+        } else {
+            AppendSlow(item);
+        }
+    }
     void Insert(int index, Item item);
     void RemoveAt(int index);
     void Reset(); // releases the storage, does not free items
@@ -60,6 +68,7 @@ private:
     static constexpr std::uintptr_t HeapBit = 1; // items and arrays are aligned
     Heap *HeapPart() const { return reinterpret_cast<Heap *>(FBits & ~HeapBit); }
     Heap *Grow(std::uint32_t capacity);
+    void AppendSlow(Item item);
 
     union {
         std::uintptr_t FBits = 0; // 0: empty; HeapBit set: Heap; else one item
@@ -72,7 +81,12 @@ private:
 // collection and upwards until they reach an item that ignores changes.
 class TBexCollectionItem {
 public:
-    TBexCollectionItem();
+    TBexCollectionItem() {
+        if (FArenaPlacement == this) {
+            FItemFlags = InArena;
+            FArenaPlacement = nullptr;
+        }
+    }
     TBexCollectionItem(const TBexCollectionItem &) = delete;
     TBexCollectionItem &operator=(const TBexCollectionItem &) = delete;
     virtual ~TBexCollectionItem();
@@ -110,12 +124,30 @@ public:
     static void operator delete(void *memory) noexcept; // a constructor failed
     static void operator delete(TBexCollectionItem *item, std::destroying_delete_t) noexcept;
 
+    // What an item is, asked without a dynamic_cast on the tree's busy paths.
+    bool IsCollection() const { return FItemFlags & CollectionKind; }
+    bool IsBinaryAttribute() const { return FItemFlags & AttributeKind; }
+    bool IsBinaryAttributeList() const { return FItemFlags & AttributeListKind; }
+    bool IsBinaryTag() const { return FItemFlags & TagKind; }
+
 protected:
-    // Bit flags kept for the classes above (fills what would be padding).
-    enum : std::uint8_t { PartOfOwner = 1, InArena = 2 };
+    // Bit flags kept for the classes above (fills what would be padding);
+    // the kind bits are set by the constructors of those classes.
+    enum : std::uint8_t {
+        PartOfOwner = 1,
+        InArena = 2,
+        CollectionKind = 4,
+        AttributeKind = 8,
+        AttributeListKind = 16,
+        TagKind = 32
+    };
 
 private:
     friend class TBexCollection;
+    friend class TBexNodeArena;
+    // The memory handed out last by the thread's active arena; the item
+    // constructed there marks itself as placed in the arena.
+    static thread_local constinit void *FArenaPlacement;
     TBexCollection *FCollection = nullptr;
     std::uint32_t FIgnoreChange = 0;
 
@@ -150,22 +182,47 @@ public:
 private:
     friend class TBexCollectionItem;
     struct Block;
-    void *Allocate(std::size_t size); // none when the item is too large
+    static constexpr std::size_t MaxItem = 1024; // larger items take the heap
+    // None when the item is too large.
+    void *Allocate(std::size_t size) {
+        if (size > MaxItem)
+            return nullptr;
+        // An item whose size is a multiple of 16 may need that alignment.
+        const std::uintptr_t alignment = size % 16 == 0 ? 16 : 8;
+        size = (size + 7) & ~std::size_t(7);
+        const std::uintptr_t at = (FNext + alignment - 1) & ~(alignment - 1);
+        if (at + size > FEnd)
+            return AllocateInNewBlock(size);
+        FNext = at + size;
+        ++FPlaced;
+        return reinterpret_cast<void *>(at);
+    }
+    void *AllocateInNewBlock(std::size_t size);
     bool Holds(const void *memory) const;
     static void Release(void *memory);
     void Retire();
 
+    static thread_local constinit TBexNodeArena *FActive;
     Block *FBlock = nullptr;
-    char *FNext = nullptr;
-    char *FEnd = nullptr;
+    std::uintptr_t FNext = 0; // free space of the current block
+    std::uintptr_t FEnd = 0;
     std::int64_t FPlaced = 0; // items placed in the current block
 };
+
+inline void *TBexCollectionItem::operator new(std::size_t size) {
+    if (TBexNodeArena *arena = TBexNodeArena::FActive)
+        if (void *memory = arena->Allocate(size)) {
+            FArenaPlacement = memory;
+            return memory;
+        }
+    return ::operator new(size);
+}
 
 // An ordered list of items that it owns; itself an item, so collections nest.
 // Empty slots (no item) are allowed.
 class TBexCollection : public TBexCollectionItem {
 public:
-    TBexCollection() = default;
+    TBexCollection() { FItemFlags |= CollectionKind; }
     ~TBexCollection() override; // frees the items
 
     int Count() const { return FItems.Count(); }
@@ -219,12 +276,18 @@ protected:
 
     // For readers that build large trees: appends without hooks or
     // notifications. The item must not belong to a collection.
-    void AppendQuiet(TBexCollectionItem *item);
+    void AppendQuiet(TBexCollectionItem *item) {
+        FItems.Append(item);
+        item->FCollection = this;
+    }
     void ReserveItems(std::uint32_t capacity) { FItems.Reserve(capacity); }
     // Frees all items without hooks (used when the whole list goes).
     void FreeQuiet();
     // Makes part, an object embedded in this one, report its changes here.
-    void AdoptPart(TBexCollectionItem &part);
+    void AdoptPart(TBexCollectionItem &part) {
+        part.FCollection = this;
+        part.FItemFlags |= PartOfOwner;
+    }
 
 private:
     friend class TBexCollectionItem;

@@ -4,8 +4,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 
 namespace korvane {
@@ -14,80 +17,54 @@ namespace {
 
 constexpr qsizetype MaxNameLength = 255;
 
-// Recently made names, so that equal names built close together (the
-// thousands of "Item" tags of one file) share one buffer. Direct mapped and
-// fixed in size: old entries are simply replaced.
-struct NameCache {
-    static constexpr std::size_t Slots = 512;
-    TBexName Entries[Slots];
-};
-
-std::size_t HashBytes(QByteArrayView bytes) {
-    std::size_t hash = 2166136261u;
-    for (char c : bytes)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return hash;
-}
+// More different names than this are no longer interned for good: a file
+// made up of ever new names must not fill the memory with them.
+constexpr std::size_t MaxPermanentNames = 16384;
 
 } // namespace
 
 TBexName::Rep *TBexName::Intern(QByteArrayView bytes) {
-    const qsizetype length = std::min(bytes.size(), MaxNameLength);
-    if (length == 0)
-        return nullptr;
-    bytes = bytes.first(length);
-    thread_local NameCache cache;
-    TBexName &slot = cache.Entries[HashBytes(bytes) % NameCache::Slots];
-    if (slot.FRep && slot.View() == bytes) {
-        slot.FRep->Refs.fetch_add(1, std::memory_order_relaxed);
-        return slot.FRep;
-    }
-    void *memory = std::malloc(offsetof(Rep, Chars) + static_cast<std::size_t>(length) + 1);
-    if (!memory)
-        throw std::bad_alloc();
-    Rep *rep = new (memory) Rep;
-    rep->Refs.store(1, std::memory_order_relaxed);
-    rep->Length = static_cast<std::uint8_t>(length);
-    std::memcpy(rep->Chars, bytes.data(), static_cast<std::size_t>(length));
-    rep->Chars[length] = '\0';
-    slot = TBexName(rep); // the cache holds its own reference
-    rep->Refs.fetch_add(1, std::memory_order_relaxed);
+    struct Table {
+        std::mutex Lock;
+        std::unordered_map<std::string_view, Rep *> Names;
+    };
+    // Never freed, like the names it holds.
+    static Table *const table = new Table;
+    const auto length = static_cast<std::size_t>(bytes.size());
+    auto make = [&](bool permanent) {
+        void *memory = std::malloc(offsetof(Rep, Chars) + length + 1);
+        if (!memory)
+            throw std::bad_alloc();
+        Rep *rep = new (memory) Rep;
+        rep->Refs.store(1, std::memory_order_relaxed);
+        rep->Length = static_cast<std::uint8_t>(length);
+        rep->Permanent = permanent;
+        rep->HasDot = bytes.contains('.');
+        std::memcpy(rep->Chars, bytes.data(), length);
+        rep->Chars[length] = '\0';
+        return rep;
+    };
+    const std::lock_guard lock(table->Lock);
+    const auto found = table->Names.find(std::string_view(bytes.data(), length));
+    if (found != table->Names.end())
+        return found->second;
+    if (table->Names.size() >= MaxPermanentNames)
+        return make(false);
+    Rep *rep = make(true);
+    table->Names.emplace(std::string_view(rep->Chars, length), rep);
     return rep;
 }
 
-void TBexName::Release(Rep *rep) {
-    if (rep && rep->Refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+void TBexName::ReleaseCounted(Rep *rep) {
+    if (rep->Refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         rep->~Rep();
         std::free(rep);
     }
 }
 
-TBexName::TBexName(QByteArrayView bytes) : FRep(Intern(bytes)) {}
-
-TBexName::TBexName(const TBexName &other) noexcept : FRep(other.FRep) {
-    if (FRep)
-        FRep->Refs.fetch_add(1, std::memory_order_relaxed);
-}
-
-TBexName &TBexName::operator=(const TBexName &other) noexcept {
-    if (other.FRep)
-        other.FRep->Refs.fetch_add(1, std::memory_order_relaxed);
-    Release(FRep);
-    FRep = other.FRep;
-    return *this;
-}
-
-TBexName &TBexName::operator=(TBexName &&other) noexcept {
-    if (this != &other) {
-        Release(FRep);
-        FRep = other.FRep;
-        other.FRep = nullptr;
-    }
-    return *this;
-}
-
-TBexName::~TBexName() {
-    Release(FRep);
+TBexName::TBexName(QByteArrayView bytes) {
+    thread_local TBexNameCache cache;
+    *this = cache.Make(bytes);
 }
 
 TBexName TBexName::FromText(QAnyStringView text) {
@@ -102,62 +79,32 @@ QString TBexName::Text() const {
 // ---------------------------------------------------------------------------
 // TBexNameCache
 
-namespace {
-constexpr std::uint32_t ReferenceBatch = 4096;
-}
-
-TBexNameCache::~TBexNameCache() {
-    for (Entry &entry : FEntries)
-        if (entry.Rep && entry.Rep->Refs.fetch_sub(entry.Reserved, std::memory_order_acq_rel) ==
-                             entry.Reserved) {
-            entry.Rep->~Rep();
-            std::free(entry.Rep);
-        }
-}
-
 TBexName TBexNameCache::Make(QByteArrayView bytes) {
-    const qsizetype length = std::min(bytes.size(), MaxNameLength);
+    const auto length = static_cast<std::uint32_t>(std::min(bytes.size(), MaxNameLength));
     if (length == 0)
         return TBexName();
-    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
-    // Length, first, middle and last byte tell the names of one file apart
-    // well; two entries per set, the one used last in front, so that two
-    // names alternating in the same set do not push each other out.
-    const std::uint32_t key = static_cast<std::uint32_t>(length) | std::uint32_t(data[0]) << 8 |
-                              std::uint32_t(data[length / 2]) << 16 |
-                              std::uint32_t(data[length - 1]) << 24;
-    constexpr std::size_t Sets = Slots / 2;
-    Entry *set = &FEntries[((key * 0x9E3779B1u) >> 16) % Sets * 2];
-    auto matches = [&](const Entry &entry) {
-        return entry.Rep && entry.Rep->Length == length &&
-               std::memcmp(entry.Rep->Chars, data, static_cast<std::size_t>(length)) == 0;
-    };
-    if (!matches(set[0])) {
-        if (matches(set[1])) {
-            std::swap(set[0], set[1]);
-        } else {
-            Entry &old = set[1];
-            if (old.Rep &&
-                old.Rep->Refs.fetch_sub(old.Reserved, std::memory_order_acq_rel) == old.Reserved) {
-                old.Rep->~Rep();
-                std::free(old.Rep);
-            }
-            old = set[0];
-            TBexName::Rep *rep = TBexName::Intern(bytes.first(length));
-            // Intern's own reference counts as the first of the batch.
-            rep->Refs.fetch_add(ReferenceBatch - 1, std::memory_order_relaxed);
-            set[0].Rep = rep;
-            set[0].Reserved = ReferenceBatch;
-        }
+    const Key key = KeyOf(bytes.data(), length);
+    const std::uint64_t hash =
+        (key.A ^ (key.B * 0xC2B2AE3D27D4EB4Full) ^ key.Length) * 0x9E3779B97F4A7C15ull;
+    Entry &entry = FEntries[hash >> (64 - SlotBits)];
+    if (entry.Rep && entry.Words == key &&
+        (length <= 16 || std::memcmp(entry.Rep->Chars, bytes.data(), length) == 0))
+        return TBexName(entry.Rep);
+    TBexName::Rep *rep = TBexName::Intern(bytes.first(length));
+    if (rep->Permanent) {
+        entry.Words = key;
+        entry.Rep = rep;
     }
-    Entry &entry = set[0];
-    // The cache always keeps one reference itself, so the name it compares
-    // with stays alive.
-    if (--entry.Reserved == 0) {
-        entry.Rep->Refs.fetch_add(ReferenceBatch, std::memory_order_relaxed);
-        entry.Reserved = ReferenceBatch;
+    return TBexName(rep);
+}
+
+TBexName TBexNameCache::MakeAndHint(QByteArrayView bytes, Hint &hint) {
+    TBexName name = Make(bytes);
+    if (name.FRep && name.FRep->Permanent && name.Size() <= 16) {
+        hint.Words = KeyOf(name.Data(), static_cast<std::uint32_t>(name.Size()));
+        hint.Rep = name.FRep;
     }
-    return TBexName(entry.Rep);
+    return name;
 }
 
 bool SameTextAscii(QByteArrayView a, QByteArrayView b) {

@@ -6,21 +6,38 @@
 #include <QString>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 
 namespace korvane {
 
 // A short single-byte name (at most 255 bytes of Windows-1252 text) as tags
-// and attributes carry it. The object is one pointer wide; equal names made
-// close together share one immutable buffer, which keeps large trees small.
+// and attributes carry it. The object is one pointer wide; equal names share
+// one immutable buffer, which keeps large trees small. The names of a
+// program and its files are few, so they are interned for good (their
+// buffers are never counted or freed); only when an unusually large number
+// of different names has come together do further names get a counted
+// buffer of their own.
 class TBexName {
 public:
     TBexName() = default;
     explicit TBexName(QByteArrayView bytes); // longer input is cut to 255 bytes
-    TBexName(const TBexName &other) noexcept;
+    TBexName(const TBexName &other) noexcept : FRep(other.FRep) { AddRef(FRep); }
     TBexName(TBexName &&other) noexcept : FRep(other.FRep) { other.FRep = nullptr; }
-    TBexName &operator=(const TBexName &other) noexcept;
-    TBexName &operator=(TBexName &&other) noexcept;
-    ~TBexName();
+    TBexName &operator=(const TBexName &other) noexcept {
+        AddRef(other.FRep);
+        Release(FRep);
+        FRep = other.FRep;
+        return *this;
+    }
+    TBexName &operator=(TBexName &&other) noexcept {
+        if (this != &other) {
+            Release(FRep);
+            FRep = other.FRep;
+            other.FRep = nullptr;
+        }
+        return *this;
+    }
+    ~TBexName() { Release(FRep); }
 
     // Text given by the program (UTF-8/Latin-1/UTF-16 views) as Windows-1252 bytes.
     static TBexName FromText(QAnyStringView text);
@@ -31,43 +48,108 @@ public:
     QByteArrayView View() const { return QByteArrayView(Data(), Size()); }
     QByteArray Bytes() const { return View().toByteArray(); }
     QString Text() const;
+    // True when the name holds a "." (attribute names must not).
+    bool HasDot() const { return FRep && FRep->HasDot; }
 
     bool operator==(const TBexName &other) const {
-        return FRep == other.FRep || View() == other.View();
+        if (FRep == other.FRep)
+            return true;
+        // Every permanent name exists once.
+        if (FRep && other.FRep && FRep->Permanent && other.FRep->Permanent)
+            return false;
+        return View() == other.View();
     }
     bool operator==(QByteArrayView bytes) const { return View() == bytes; }
 
 private:
     friend class TBexNameCache;
     struct Rep {
-        std::atomic<std::uint32_t> Refs;
+        std::atomic<std::uint32_t> Refs; // unused for a permanent name
         std::uint8_t Length;
+        bool Permanent;
+        bool HasDot; // such a name cannot name an attribute
         char Chars[1];
     };
     explicit TBexName(Rep *rep) : FRep(rep) {}
+    // A new reference to the name of bytes (1..255 bytes).
     static Rep *Intern(QByteArrayView bytes);
-    static void Release(Rep *rep);
+    static void AddRef(Rep *rep) {
+        if (rep && !rep->Permanent)
+            rep->Refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    static void Release(Rep *rep) {
+        if (rep && !rep->Permanent)
+            ReleaseCounted(rep);
+    }
+    static void ReleaseCounted(Rep *rep);
     Rep *FRep = nullptr;
 };
 
-// Names for one reader of a large tree: the names met recently are held with
-// a batch of references taken at once, so that handing one out costs no
-// atomic operation. Unused references go back when the cache is freed.
+// Names for one reader of a large tree: a small table of the names met so
+// far in front of the program-wide one, looked up by a few machine words
+// instead of a hash over the bytes.
 class TBexNameCache {
 public:
     TBexNameCache() = default;
     TBexNameCache(const TBexNameCache &) = delete;
     TBexNameCache &operator=(const TBexNameCache &) = delete;
-    ~TBexNameCache();
 
     TBexName Make(QByteArrayView bytes); // longer input is cut to 255 bytes
 
-private:
-    struct Entry {
-        TBexName::Rep *Rep = nullptr;
-        std::uint32_t Reserved = 0; // references taken and not handed out
+    // The bytes of a name in two words and its length: for names of up to
+    // 16 bytes the three together tell every name apart.
+    struct Key {
+        std::uint64_t A = 0;
+        std::uint64_t B = 0;
+        std::uint32_t Length = 0;
+        bool operator==(const Key &) const = default;
     };
-    static constexpr std::size_t Slots = 64;
+    static Key KeyOf(const char *data, std::uint32_t length) {
+        // Overlapping loads from both ends hold every byte of a name of up to 16.
+        Key key;
+        key.Length = length;
+        if (length >= 8) {
+            std::memcpy(&key.A, data, 8);
+            std::memcpy(&key.B, data + length - 8, 8);
+        } else if (length >= 4) {
+            std::uint32_t a;
+            std::uint32_t b;
+            std::memcpy(&a, data, 4);
+            std::memcpy(&b, data + length - 4, 4);
+            key.A = a;
+            key.B = b;
+        } else if (length > 0) {
+            const auto *bytes = reinterpret_cast<const unsigned char *>(data);
+            key.A = std::uint64_t(bytes[0]) | std::uint64_t(bytes[length / 2]) << 8 |
+                    std::uint64_t(bytes[length - 1]) << 16;
+        }
+        return key;
+    }
+
+    // The name a reader met last at one place of a tree (the name of the
+    // tags at one depth, the first attribute of those tags, …): the next
+    // name there is most often the same one, which is then recognised
+    // without a look into the table.
+    struct Hint {
+        Key Words;
+        TBexName::Rep *Rep = nullptr; // a permanent name
+    };
+    TBexName Make(QByteArrayView bytes, Hint &hint) {
+        if (hint.Rep && bytes.size() <= 16 &&
+            KeyOf(bytes.data(), static_cast<std::uint32_t>(bytes.size())) == hint.Words)
+            return TBexName(hint.Rep);
+        return MakeAndHint(bytes, hint);
+    }
+
+private:
+    TBexName MakeAndHint(QByteArrayView bytes, Hint &hint);
+
+    struct Entry {
+        Key Words;
+        TBexName::Rep *Rep = nullptr; // a permanent name
+    };
+    static constexpr int SlotBits = 7;
+    static constexpr std::size_t Slots = std::size_t(1) << SlotBits;
     Entry FEntries[Slots];
 };
 

@@ -219,26 +219,6 @@ void TBexReader::Fail() {
     throw TBexReadFailure{};
 }
 
-qint64 TBexReader::Remaining() const {
-    return FDeviceLeft < 0 ? -1 : FDeviceLeft + (FEnd - FPos);
-}
-
-void TBexReader::RequireAtLeast(std::uint64_t count, std::uint64_t minimumSize) {
-    if (count == 0)
-        return;
-    const qint64 remaining = Remaining();
-    if (remaining < 0)
-        return;
-    const std::uint64_t size = std::max<std::uint64_t>(minimumSize, 1);
-    // Multiplying is far cheaper than dividing, and counts and sizes are
-    // small enough here (32 bits each) that the product cannot overflow.
-    const bool exceeds = count <= 0xFFFFFFFFu && size <= 0xFFFFFFFFu
-                             ? count * size > static_cast<std::uint64_t>(remaining)
-                             : count > static_cast<std::uint64_t>(remaining) / size;
-    if (exceeds)
-        Fail();
-}
-
 bool TBexReader::Fill(qint64 wanted) {
     qint64 available = FEnd - FPos;
     if (available >= wanted)
@@ -307,13 +287,6 @@ std::uint8_t TBexReader::ReadU8Slow() {
     return value;
 }
 
-TBexExtended TBexReader::ReadExtended() {
-    TBexExtended value;
-    value.Mantissa = ReadU64();
-    value.SignExponent = ReadU16();
-    return value;
-}
-
 double TBexReader::ReadDouble() {
     return std::bit_cast<double>(ReadU64());
 }
@@ -326,12 +299,17 @@ QByteArray TBexReader::ReadShortString() {
 }
 
 TBexName TBexReader::ReadShortName() {
+    return ReadShortNameSlow(nullptr);
+}
+
+TBexName TBexReader::ReadShortNameSlow(TBexNameCache::Hint *hint) {
     const int length = ReadU8();
     if (length == 0)
         return TBexName();
     if (FEnd - FPos < length && !Fill(length))
         Fail();
-    TBexName name = FNames.Make(QByteArrayView(FBuffer.get() + FPos, length));
+    const QByteArrayView bytes(FBuffer.get() + FPos, length);
+    TBexName name = hint ? FNames.Make(bytes, *hint) : FNames.Make(bytes);
     FPos += length;
     return name;
 }

@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QString>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -70,16 +71,45 @@ public:
     std::uint16_t ReadU16() { return ReadLittle<std::uint16_t>(); }
     std::uint32_t ReadU32() { return ReadLittle<std::uint32_t>(); }
     std::uint64_t ReadU64() { return ReadLittle<std::uint64_t>(); }
-    TBexExtended ReadExtended();
+    TBexExtended ReadExtended() {
+        TBexExtended value;
+        value.Mantissa = ReadU64();
+        value.SignExponent = ReadU16();
+        return value;
+    }
     double ReadDouble();
     QByteArray ReadShortString();
     TBexName ReadShortName();
+    // The same for a reader that knows which name it most likely meets.
+    TBexName ReadShortName(TBexNameCache::Hint &hint) {
+        if (FPos < FEnd) {
+            const int length = static_cast<unsigned char>(FBuffer[FPos]);
+            if (length != 0 && FEnd - FPos > length) {
+                const QByteArrayView bytes(FBuffer.get() + FPos + 1, length);
+                FPos += 1 + length;
+                return FNames.Make(bytes, hint);
+            }
+        }
+        return ReadShortNameSlow(&hint);
+    }
     QByteArray ReadBytes(qint64 size); // checked against the remaining bytes
 
     // Bytes left in the stream; -1 when the device cannot tell (sequential).
-    qint64 Remaining() const;
+    qint64 Remaining() const { return FDeviceLeft < 0 ? -1 : FDeviceLeft + (FEnd - FPos); }
     // Fails unless at least count × minimumSize bytes can still follow.
-    void RequireAtLeast(std::uint64_t count, std::uint64_t minimumSize);
+    void RequireAtLeast(std::uint64_t count, std::uint64_t minimumSize) {
+        const qint64 remaining = Remaining();
+        if (count == 0 || remaining < 0)
+            return;
+        const std::uint64_t size = std::max<std::uint64_t>(minimumSize, 1);
+        // Multiplying is far cheaper than dividing, and counts and sizes are
+        // small enough here (32 bits each) that the product cannot overflow.
+        const bool exceeds = count <= 0xFFFFFFFFu && size <= 0xFFFFFFFFu
+                                 ? count * size > static_cast<std::uint64_t>(remaining)
+                                 : count > static_cast<std::uint64_t>(remaining) / size;
+        if (exceeds)
+            Fail();
+    }
     [[noreturn]] static void Fail();
 
     // Nesting depth guard for the tree reader.
@@ -97,6 +127,7 @@ private:
         return qFromLittleEndian(value);
     }
     std::uint8_t ReadU8Slow();
+    TBexName ReadShortNameSlow(TBexNameCache::Hint *hint);
     bool Fill(qint64 wanted);
     QIODevice *FDevice;
     std::unique_ptr<char[]> FBuffer;

@@ -451,3 +451,82 @@ TEST(BexTree, ManyDistinctNamesReadBackExactly) {
     }
     EXPECT_EQ(again.SaveToBytes(), bytes);
 }
+
+TEST(BexTree, NamesDifferingInOneByteStayApart) {
+    // Siblings at one depth, and attributes at one position, whose names
+    // differ in a single byte (anywhere, at every length the reader tells
+    // names apart by): each must come back as written.
+    TBexBinaryStreamData written;
+    std::vector<QByteArray> names;
+    for (int length = 1; length <= 24; ++length)
+        for (int at = 0; at < length; ++at) {
+            QByteArray name(length, 'n');
+            names.push_back(name);
+            name[at] = 'x';
+            names.push_back(name);
+        }
+    for (const QByteArray &name : names) {
+        TBexBinaryTag *tag = written.AddTag(QLatin1StringView(name));
+        TBexBinaryLongint::AddValue(tag, QLatin1StringView(name), name.size());
+    }
+    const QByteArray bytes = written.SaveToBytes();
+    TBexBinaryStreamData loaded;
+    ASSERT_EQ(loaded.LoadFromBytes(bytes), TBexLoadResult::Ok);
+    ASSERT_EQ(loaded.Count(), static_cast<int>(names.size()));
+    for (int i = 0; i < loaded.Count(); ++i) {
+        const TBexBinaryTag *tag = loaded.Tags(i);
+        EXPECT_EQ(tag->NameBytes(), names[i]) << i;
+        ASSERT_EQ(tag->Attributes().Count(), 1);
+        EXPECT_EQ(tag->Attributes().Items(0)->ItemNameBytes(), names[i]) << i;
+    }
+    EXPECT_EQ(loaded.SaveToBytes(), bytes);
+}
+
+TEST(BexTree, NamesBeyondTheInternedOnesStillCompareByTheirBytes) {
+    // Far more different names than are interned for good: the later ones
+    // are counted and freed, each made anew, so equal names may have
+    // different buffers and must still be recognised as equal.
+    TBexBinaryStreamData filler;
+    for (int i = 0; i < 20000; ++i)
+        filler.AddTag("Fill")->AddAttribute<TBexBinaryLongint>(
+            QLatin1StringView("Filler" + QByteArray::number(i)));
+    TBexBinaryStreamData written;
+    TBexBinaryTag *tag = written.AddTag("Late");
+    TBexBinaryLongint::AddValue(tag, "LateNameA", 1);
+    TBexBinaryLongint::AddValue(tag, "LateNameB", 2);
+    EXPECT_EQ(TBexBinaryLongint::AddValue(tag, "LateNameA", 3)->ItemNameBytes(), "_");
+    QByteArray bytes = written.SaveToBytes();
+    TBexBinaryStreamData loaded;
+    ASSERT_EQ(loaded.LoadFromBytes(bytes), TBexLoadResult::Ok);
+    EXPECT_EQ(loaded.SaveToBytes(), bytes);
+    // The same name twice in a file: the second one is renamed on reading.
+    bytes.replace("LateNameB", "LateNameA");
+    ASSERT_EQ(loaded.LoadFromBytes(bytes), TBexLoadResult::Ok);
+    const TBexBinaryAttributes &read = loaded.Tags(0)->Attributes();
+    ASSERT_EQ(read.Count(), 3);
+    EXPECT_EQ(read.Items(0)->ItemNameBytes(), "LateNameA");
+    EXPECT_EQ(read.Items(1)->ItemNameBytes(), "_");
+    EXPECT_EQ(read.Items(2)->ItemNameBytes(), "_2");
+    EXPECT_EQ(loaded.Tags(0)->ReadInteger("latenamea", 0), 1);
+}
+
+TEST(BexTree, ATagCannotMoveBelowItself) {
+    TBexBinaryTag root;
+    TBexBinaryTag *a = root.AddTag("A");
+    TBexBinaryTag *b = a->AddTag("B");
+    TBexBinaryTag *c = b->AddTag("C");
+    struct Move {
+        TBexBinaryTag *item;
+        TBexBinaryTag *into;
+        bool moves;
+    };
+    for (const Move &move : {Move{a, c, false}, Move{b, c, false}, Move{c, c, false},
+                             Move{a, a, false}, Move{c, a, true}}) {
+        TBexCollection *before = move.item->Collection();
+        move.item->SetCollection(move.into);
+        EXPECT_EQ(move.item->Collection(), move.moves ? move.into : before)
+            << move.item->Name().toStdString() << " into " << move.into->Name().toStdString();
+    }
+    EXPECT_EQ(a->Count(), 2); // B, and C moved up
+    EXPECT_EQ(b->Count(), 0);
+}
