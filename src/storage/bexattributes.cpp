@@ -551,11 +551,6 @@ void TBexBinaryDouble::SetAsText(const QString &text) {
 }
 
 KORVANE_BEX_CLASS_INFO(TBexBinaryExtended, bexExtended)
-void TBexBinaryExtended::SetRaw(const TBexExtended &value) {
-    FMantissa = value.Mantissa;
-    FAux16 = value.SignExponent;
-    SetNotNull();
-}
 TBexBinaryExtended *TBexBinaryExtended::AddValue(TBexBinaryTag &tag, QAnyStringView name,
                                                  long double value) {
     auto *attribute = static_cast<TBexBinaryExtended *>(

@@ -251,7 +251,11 @@ class TBexBinaryExtended : public TBexBinaryAttribute {
     long double GetValue() const { return Raw().ToLongDouble(); }
     void SetValue(long double value) { SetRaw(TBexExtended::FromLongDouble(value)); }
     TBexExtended Raw() const { return TBexExtended{FMantissa, FAux16}; }
-    void SetRaw(const TBexExtended &value);
+    void SetRaw(const TBexExtended &value) {
+        FMantissa = value.Mantissa;
+        FAux16 = value.SignExponent;
+        SetNotNull();
+    }
     static TBexBinaryExtended *AddValue(TBexBinaryTag &tag, QAnyStringView name, long double value);
     static TBexBinaryExtended *AddValue(TBexBinaryTag *tag, QAnyStringView name,
                                         long double value) {

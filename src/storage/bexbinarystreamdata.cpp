@@ -55,8 +55,10 @@ public:
     void ReadTag(TBexBinaryTag &tag) {
         if (++FReader.Depth > MaxDepth)
             TBexReader::Fail();
-        if (static_cast<std::size_t>(FReader.Depth) >= FHints.size())
-            FHints.resize(static_cast<std::size_t>(FReader.Depth) + 1);
+        if (FReader.Depth >= FHintDepths) {
+            FHintDepths = FReader.Depth + 1;
+            FHints.resize(static_cast<std::size_t>(FHintDepths));
+        }
         tag.FName = FReader.ReadShortName(FHints[FReader.Depth].Tag);
         if (tag.FAttributes.Count() > 0)
             tag.FAttributes.Clear();
@@ -235,6 +237,7 @@ private:
     TBexReader &FReader;
     TBexTagConsumer *FConsumer;
     std::vector<DepthHints> FHints;
+    int FHintDepths = 0; // FHints.size(), kept apart from the vector
     // Every item made while reading (tags, attributes and whatever the
     // values make) is placed in the arena.
     TBexNodeArena FArena;

@@ -43,13 +43,6 @@ TBexItemList::Heap *TBexItemList::Grow(std::uint32_t capacity) {
     return heap;
 }
 
-void TBexItemList::Reserve(std::uint32_t capacity) {
-    // One item fits inline.
-    if (capacity <= 1 || ((FBits & HeapBit) && capacity <= HeapPart()->Capacity))
-        return;
-    Grow(capacity);
-}
-
 void TBexItemList::AppendSlow(Item item) {
     Heap *heap = (FBits & HeapBit) ? HeapPart() : nullptr;
     if (!heap || heap->Count == heap->Capacity) {

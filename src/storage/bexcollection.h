@@ -45,7 +45,11 @@ public:
     Item const *Data() const { return (FBits & HeapBit) ? HeapPart()->Items() : &FInline; }
     Item &operator[](int i) { return Data()[i]; }
     Item operator[](int i) const { return Data()[i]; }
-    void Reserve(std::uint32_t capacity);
+    void Reserve(std::uint32_t capacity) {
+        // One item fits inline.
+        if (capacity > 1 && (!(FBits & HeapBit) || capacity > HeapPart()->Capacity))
+            Grow(capacity);
+    }
     void Append(Item item) {
         if (FBits == 0 && item) {
             FInline = item;
