@@ -77,4 +77,20 @@ function(korvane_add_icon_resources target)
         list(APPEND files ${file})
     endforeach()
     qt_add_resources(${target} korvane_icons PREFIX /icons FILES ${files})
+    # Each drawing also drawn once here at its own size (tools/drawicons), so
+    # that a start need not read and draw the icons its tool bar shows.
+    set(drawn ${CMAKE_CURRENT_BINARY_DIR}/drawnicons.cpp)
+    set(arguments)
+    foreach(file IN LISTS files)
+        get_source_file_property(alias ${file} QT_RESOURCE_ALIAS)
+        list(APPEND arguments ${file} :/icons/${alias})
+    endforeach()
+    add_custom_command(
+        OUTPUT ${drawn}
+        COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+                $<TARGET_FILE:korvane_drawicons> ${drawn} ${arguments}
+        DEPENDS korvane_drawicons ${files}
+        COMMENT "Drawing the icons at their own sizes"
+        VERBATIM)
+    target_sources(${target} PRIVATE ${drawn})
 endfunction()

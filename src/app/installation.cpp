@@ -13,6 +13,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
+#include <unistd.h>
 
 namespace korvane::installation {
 
@@ -88,6 +89,14 @@ bool writeTestFile(const QString &fileName) {
     return written && file.error() == QFileDevice::NoError;
 }
 
+// Whether this process may replace the machine registry's file.
+bool registryWritable() {
+    const QByteArray file =
+        QFile::encodeName(platform::Registry::fileOf(platform::Registry::Root::LocalMachine));
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(file)).absolutePath());
+    return ::access(file.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK | X_OK) == 0;
+}
+
 // Moves "korvane.ini" from the program folder into the data folder when only
 // the program folder has one, and returns the folder that holds it then.
 QString relocateIni(const QString &programFolder, const QString &dataFolder) {
@@ -115,9 +124,15 @@ bool writeAccessTest() {
     QFile::remove(fileName); // a file that stays behind does no harm
 
     platform::Registry registry(platform::Registry::Root::LocalMachine);
-    return registry.openKey(QStringLiteral("\\Software\\Korvane Software\\Korvane4\\Acctest"),
-                            true) &&
-           registry.writeInteger(QStringLiteral("acctest"), 1);
+    if (!registry.openKey(QStringLiteral("\\Software\\Korvane Software\\Korvane4\\Acctest"), true))
+        return false;
+    // Every start after the first finds the value recorded: writing the same
+    // bytes again would only sync the file and its folder to the disk once
+    // more. The registry must still be writable (it is replaced through a
+    // file beside it).
+    if (registry.readInteger(QStringLiteral("acctest")) == 1 && registryWritable())
+        return true;
+    return registry.writeInteger(QStringLiteral("acctest"), 1);
 }
 
 QStringList measurementKindNames() {

@@ -12,8 +12,9 @@ namespace korvane::installation {
 // Proves that the installation is usable: writes and deletes
 // "data/acctest.txt" in the installation folder and writes the value
 // "acctest" = 1 under the machine registry key
-// "\Software\Korvane Software\Korvane4\Acctest". False when any step fails.
-// Needs no application object.
+// "\Software\Korvane Software\Korvane4\Acctest" (when the value is recorded
+// already, the registry's file and folder only have to be writable). False
+// when any step fails. Needs no application object.
 bool writeAccessTest();
 
 // Fills the process values: folders of the installation (from

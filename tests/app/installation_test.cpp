@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace korvane;
@@ -35,10 +36,35 @@ TEST(WriteAccessTest, WritesTheTestFileAndTheMachineKey) {
     EXPECT_TRUE(installation.exists(QStringLiteral("registry-machine.ini")));
 }
 
+// A later start finds the value recorded and leaves the registry's file as
+// it is (not even replaced by the same bytes); a file without the value gets
+// it again.
+TEST(WriteAccessTest, LaterStartsLeaveTheRecordedValueAlone) {
+    test::TempInstallation installation;
+    const QString file = installation.path(QStringLiteral("registry-machine.ini"));
+    const auto inode = [&file] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    ASSERT_TRUE(installation::writeAccessTest());
+    const ino_t first = inode();
+    ASSERT_NE(first, ino_t(0));
+    ASSERT_TRUE(installation::writeAccessTest());
+    EXPECT_EQ(inode(), first);
+
+    platform::Registry machine(platform::Registry::Root::LocalMachine);
+    ASSERT_TRUE(
+        machine.openKey(QStringLiteral("\\Software\\Korvane Software\\Korvane4\\Acctest"), false));
+    ASSERT_TRUE(machine.writeInteger(QStringLiteral("acctest"), 7));
+    ASSERT_TRUE(installation::writeAccessTest());
+    EXPECT_EQ(machine.readInteger(QStringLiteral("acctest")), 1);
+}
+
 TEST(WriteAccessTest, FailsWhenTheInstallationCannotBeWritten) {
     struct Case {
         const char *what;
         void (*spoil)(const test::TempInstallation &);
+        bool byPermissions = false; // the super-user is not stopped by them
     };
     const Case cases[] = {
         {"no data folder",
@@ -57,12 +83,20 @@ TEST(WriteAccessTest, FailsWhenTheInstallationCannotBeWritten) {
          [](const test::TempInstallation &i) {
              QFile::setPermissions(i.path(QStringLiteral("data")),
                                    QFile::ReadOwner | QFile::ExeOwner);
-         }},
+         },
+         true},
+        {"read-only registry with the value recorded",
+         [](const test::TempInstallation &i) {
+             ASSERT_TRUE(installation::writeAccessTest());
+             QFile::setPermissions(i.path(QStringLiteral("registry-machine.ini")),
+                                   QFile::ReadOwner);
+         },
+         true},
     };
     for (const auto &c : cases) {
         // Permissions do not stop the super-user; the other cases cover
         // a folder that refuses the file then.
-        if (QByteArray(c.what) == "read-only data folder" && geteuid() == 0)
+        if (c.byPermissions && geteuid() == 0)
             continue;
         test::TempInstallation installation;
         c.spoil(installation);

@@ -12,7 +12,7 @@ QCalendarWidget *newScheduleCalendar(QWidget *parent) {
     calendar->setGridVisible(true);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setFirstDayOfWeek(Qt::Monday);
-    calendar->setMinimumSize(300, 200);
+    calendar->setMinimumSize(ScheduleCalendarMinimumSize);
     return calendar;
 }
 

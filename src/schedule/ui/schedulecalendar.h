@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <functional>
 
 class QCalendarWidget;
@@ -8,8 +9,11 @@ class QWidget;
 
 namespace korvane::ui {
 
+// The minimum size of such a calendar.
+inline constexpr QSize ScheduleCalendarMinimumSize{300, 200};
+
 // A month calendar of the appointment views: grid, Monday first, no week
-// numbers.
+// numbers, at least ScheduleCalendarMinimumSize.
 QCalendarWidget *newScheduleCalendar(QWidget *parent);
 
 // Marks (bold) every day of the calendar's shown month on which due says an

@@ -35,15 +35,17 @@ QString TSchedulePage::autoAppointmentHint() {
 
 TSchedulePage::TSchedulePage(TTankform &form, QWidget *parent) : QWidget(parent), m_form(form) {
     auto *layout = new QVBoxLayout(this);
-    auto *calendars = new QHBoxLayout;
-    m_first = newScheduleCalendar(this);
-    m_second = newScheduleCalendar(this);
-    m_first->setObjectName(QStringLiteral("firstCalendar"));
-    m_second->setObjectName(QStringLiteral("secondCalendar"));
-    calendars->addWidget(m_first);
-    calendars->addWidget(m_second);
-    calendars->addStretch(1);
-    layout->addLayout(calendars);
+    // The calendars are made when they are first needed (see
+    // ensureCalendars()); until then two empty places of their minimum size
+    // keep the page's sizes.
+    m_calendarRow = new QHBoxLayout;
+    for (QWidget *&place : m_calendarPlaces) {
+        place = new QWidget(this);
+        place->setMinimumSize(ScheduleCalendarMinimumSize);
+        m_calendarRow->addWidget(place);
+    }
+    m_calendarRow->addStretch(1);
+    layout->addLayout(m_calendarRow);
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("appointmentList"));
@@ -81,20 +83,6 @@ TSchedulePage::TSchedulePage(TTankform &form, QWidget *parent) : QWidget(parent)
             rowSelected();
     });
 
-    // The second calendar always shows the month after the first.
-    connect(m_first, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
-        const QDate next = QDate(year, month, 1).addMonths(1);
-        m_second->setCurrentPage(next.year(), next.month());
-        MarkScheduleDays();
-    });
-    connect(m_second, &QCalendarWidget::currentPageChanged, this,
-            [this] { markCalendar(m_second); });
-    for (int which = 0; which < 2; ++which) {
-        connect(calendar(which), &QCalendarWidget::clicked, this, [this, which] {
-            m_selectedCalendar = which;
-            FillScheduleList();
-        });
-    }
     // Undo and redo bring the calendars and the list back in line.
     connect(form.notifier(), &TDocumentNotifier::changed, this, [this](DocumentPart part) {
         if (part != DocumentPart::Schedule)
@@ -105,7 +93,55 @@ TSchedulePage::TSchedulePage(TTankform &form, QWidget *parent) : QWidget(parent)
     updateButtons();
 }
 
+// Two month calendars cost more to make than the rest of the tank window's
+// pages together, and most openings of an aquarium never show this page:
+// they are made when the page is first shown or a calendar is first needed.
+void TSchedulePage::ensureCalendars() {
+    if (m_first)
+        return;
+    m_first = newScheduleCalendar(this);
+    m_second = newScheduleCalendar(this);
+    m_first->setObjectName(QStringLiteral("firstCalendar"));
+    m_second->setObjectName(QStringLiteral("secondCalendar"));
+    QCalendarWidget *const made[2] = {m_first, m_second};
+    for (int which = 0; which < 2; ++which) {
+        delete m_calendarRow->replaceWidget(m_calendarPlaces[which], made[which]);
+        delete m_calendarPlaces[which];
+        m_calendarPlaces[which] = nullptr;
+        if (isVisible())
+            made[which]->show();
+    }
+    // The second calendar always shows the month after the first.
+    connect(m_first, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+        const QDate next = QDate(year, month, 1).addMonths(1);
+        m_second->setCurrentPage(next.year(), next.month());
+        MarkScheduleDays();
+    });
+    connect(m_second, &QCalendarWidget::currentPageChanged, this,
+            [this] { markCalendar(m_second); });
+    for (int which = 0; which < 2; ++which) {
+        connect(made[which], &QCalendarWidget::clicked, this, [this, which] {
+            m_selectedCalendar = which;
+            FillScheduleList();
+        });
+    }
+    // The marks a change of the schedule asked for before.
+    if (m_marksWanted)
+        MarkScheduleDays();
+}
+
+QCalendarWidget *TSchedulePage::calendar(int which) {
+    ensureCalendars();
+    return which == 0 ? m_first : m_second;
+}
+
+void TSchedulePage::showEvent(QShowEvent *event) {
+    ensureCalendars();
+    QWidget::showEvent(event);
+}
+
 void TSchedulePage::ShowSchedulePage() {
+    ensureCalendars();
     const QDate today = QDate::currentDate();
     m_selectedCalendar = 0;
     m_first->setSelectedDate(today);
@@ -137,6 +173,10 @@ void TSchedulePage::markCalendar(QCalendarWidget *calendar) {
 
 void TSchedulePage::MarkScheduleDays() {
     regenerateAutoAppointments();
+    if (!m_first) {
+        m_marksWanted = true;
+        return;
+    }
     markCalendar(m_first);
     markCalendar(m_second);
 }
@@ -190,7 +230,10 @@ const TScheduleitem *TSchedulePage::rowAppointment(const QTreeWidgetItem *row) c
 }
 
 void TSchedulePage::updateRowIcons() {
-    const double day = toDayNumber(calendar(m_selectedCalendar)->selectedDate());
+    // (A calendar not made yet would select today.)
+    const QDate selected =
+        m_first ? calendar(m_selectedCalendar)->selectedDate() : QDate::currentDate();
+    const double day = toDayNumber(selected);
     for (int r = 0; r < m_list->topLevelItemCount(); ++r) {
         QTreeWidgetItem *row = m_list->topLevelItem(r);
         const TScheduleitem *item = rowAppointment(row);
@@ -221,6 +264,7 @@ void TSchedulePage::rowSelected() {
     const std::optional<QDate> day = NextDueDay(*item, QDate::currentDate());
     if (!day)
         return;
+    ensureCalendars();
     m_selectedCalendar = 0;
     m_first->setSelectedDate(*day);
     m_first->setCurrentPage(day->year(), day->month());

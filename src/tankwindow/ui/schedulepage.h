@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QCalendarWidget;
+class QHBoxLayout;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -37,7 +38,8 @@ public:
     void editAppointment();
     void deleteAppointment();
 
-    QCalendarWidget *calendar(int which) const { return which == 0 ? m_first : m_second; }
+    // The first (0) or the second (1) calendar.
+    QCalendarWidget *calendar(int which);
     // The calendar clicked last (0 or 1).
     int selectedCalendar() const { return m_selectedCalendar; }
     QTreeWidget *list() const { return m_list; }
@@ -48,7 +50,11 @@ public:
     // The hint of "AUTO" rows.
     static QString autoAppointmentHint();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void ensureCalendars();
     void regenerateAutoAppointments();
     bool dueOnAny(double day) const;
     void markCalendar(QCalendarWidget *calendar);
@@ -60,8 +66,12 @@ private:
     void selectAppointmentRow(int index);
 
     TTankform &m_form;
+    QHBoxLayout *m_calendarRow = nullptr;
+    // The places of the calendars until they are made.
+    QWidget *m_calendarPlaces[2] = {nullptr, nullptr};
     QCalendarWidget *m_first = nullptr;
     QCalendarWidget *m_second = nullptr;
+    bool m_marksWanted = false;
     QTreeWidget *m_list = nullptr;
     QPushButton *m_new = nullptr;
     QPushButton *m_edit = nullptr;

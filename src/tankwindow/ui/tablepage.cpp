@@ -63,8 +63,9 @@ TTablePage::TTablePage(std::function<const TTank &()> tank, QWidget *parent)
     m_tabs = new QTabWidget(this);
     for (int t = 0; t < TankTableCount; ++t) {
         auto *view = new QTableView(m_tabs);
+        // The view gets its model when the tables are first filled (see
+        // attachModels()).
         auto *model = new TextTableModel(view);
-        view->setModel(model);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->setSelectionMode(QAbstractItemView::ContiguousSelection);
         view->horizontalHeader()->hide();
@@ -86,7 +87,26 @@ TTablePage::TTablePage(std::function<const TTank &()> tank, QWidget *parent)
     connect(m_export, &QPushButton::clicked, this, &TTablePage::exportTables);
 }
 
+// Giving a view its model sets up its headers and its selection, which
+// for five views costs more than the rest of the page: most openings of an
+// aquarium never show the tables, so this waits until they are filled or a
+// view is asked for. (Before, every view is empty and its headers are
+// hidden: it looks and measures the same without a model.)
+void TTablePage::attachModels() const {
+    for (int t = 0; t < TankTableCount; ++t) {
+        QTableView *view = m_views[std::size_t(t)];
+        if (!view->model())
+            view->setModel(m_models[std::size_t(t)]);
+    }
+}
+
+QTableView *TTablePage::view(TankTable table) const {
+    attachModels();
+    return m_views.at(std::size_t(table));
+}
+
 void TTablePage::FillTables() {
+    attachModels();
     for (int t = 0; t < TankTableCount; ++t) {
         const auto table = static_cast<TankTable>(t);
         m_models[std::size_t(t)]->setTable(BuildTankTable(m_tank(), table));

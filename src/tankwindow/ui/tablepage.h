@@ -63,11 +63,12 @@ public:
     bool exportTo(const ExportChoice &choice);
 
     QTabWidget *tabs() const { return m_tabs; }
-    QTableView *view(TankTable table) const { return m_views.at(std::size_t(table)); }
+    QTableView *view(TankTable table) const;
     const TextTableModel &model(TankTable table) const { return *m_models.at(std::size_t(table)); }
     QPushButton *exportButton() const { return m_export; }
 
 private:
+    void attachModels() const;
     void fitColumns(TankTable table);
 
     std::function<const TTank &()> m_tank;

@@ -1,9 +1,13 @@
 #include "app/ui/icons.h"
 
+#include "app/ui/drawnicons.h"
+
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <QSvgRenderer>
 #include <gtest/gtest.h>
 
 using namespace korvane::ui;
@@ -51,6 +55,34 @@ TEST(ProgramIcons, DrawLikeQtsOwnIconOfTheFile) {
             << c.name;
     }
     EXPECT_TRUE(programIcon(QStringLiteral("no-such-icon")).isNull());
+}
+
+// The pictures drawn at build time are the drawings themselves: each one is
+// exactly its file drawn now at the drawing's own size. The tool bar's icons
+// are among them; a drawing with text (drawn with the fonts of the machine
+// that shows it) is not.
+TEST(ProgramIcons, PicturesDrawnAtBuildTimeAreTheFilesDrawn) {
+    QStringList files;
+    for (const DrawnIcon *icon = drawnIconTable; icon->file; ++icon) {
+        const QString file = QString::fromLatin1(icon->file);
+        files << file;
+        QSvgRenderer renderer(file);
+        ASSERT_TRUE(renderer.isValid()) << icon->file;
+        ASSERT_EQ(renderer.defaultSize(), QSize(icon->width, icon->height)) << icon->file;
+        QPixmap drawn(renderer.defaultSize());
+        drawn.fill(Qt::transparent);
+        {
+            QPainter painter(&drawn);
+            renderer.render(&painter);
+        }
+        const QImage prepared(icon->pixels, icon->width, icon->height,
+                              QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(prepared, drawn.toImage()) << icon->file;
+    }
+    for (const char *name : {"document-new", "go-next-view", "korvane-fish", "view-calendar"})
+        EXPECT_TRUE(files.contains(QStringLiteral(":/icons/22/%1.svg").arg(QLatin1String(name))))
+            << name;
+    EXPECT_FALSE(files.contains(QStringLiteral(":/icons/22/korvane-alert-banner.svg")));
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QImage>
+#include <QPixmap>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -87,6 +89,27 @@ protected:
     std::unique_ptr<TTankform> form;
     QTemporaryDir dir;
 };
+
+// The views get their models when the tables are first filled (or a view is
+// asked for); until then the window measures the same and the page looks the
+// same as with its views' models in place.
+TEST_F(TablePageTest, ViewsWaitingForTheirModelsMeasureAndLookTheSame) {
+    TTankform other(nullptr);
+    other.newDocument(QStringLiteral("UNBENANNT1"));
+    other.resize(1000, 700);
+    for (int t = 0; t < TankTableCount; ++t)
+        ASSERT_NE(other.tablePage()->view(static_cast<TankTable>(t))->model(), nullptr);
+
+    const auto views = page().findChildren<QTableView *>();
+    ASSERT_EQ(views.size(), TankTableCount);
+    for (const QTableView *view : views)
+        EXPECT_EQ(view->model(), nullptr);
+    EXPECT_EQ(form->sizeHint(), other.sizeHint());
+    EXPECT_EQ(form->minimumSizeHint(), other.minimumSizeHint());
+    page().resize(900, 600);
+    other.tablePage()->resize(900, 600);
+    EXPECT_EQ(page().grab().toImage(), other.tablePage()->grab().toImage());
+}
 
 TEST_F(TablePageTest, TablesAreRebuiltWheneverThePageIsShown) {
     form->show();

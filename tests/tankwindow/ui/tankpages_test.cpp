@@ -5,8 +5,10 @@
 #include "costs/ui/costitemeditform.h"
 #include "document/tank.h"
 #include "operations/documentoperations.h"
+#include "operations/scheduleoperations.h"
 #include "schedule/appschedule.h"
 #include "schedule/schedule.h"
+#include "schedule/ui/schedulecalendar.h"
 #include "schedule/ui/scheduleeditform.h"
 #include "tankwindow/ui/costspage.h"
 #include "tankwindow/ui/pagetestfixture.h"
@@ -545,6 +547,41 @@ TEST_F(TankPagesTest, AppointmentsForAllTanksGoToTheSavedProgramSchedule) {
     ASSERT_EQ(saved.Count(), 2);
     EXPECT_EQ(saved.Items(0).Caption, QStringLiteral("Vorräte prüfen"));
     EXPECT_EQ(saved.Items(1).Caption, QStringLiteral("Licht"));
+}
+
+// The calendars are made when the page is first shown; until then the page
+// and the window have the sizes they have with them, and a change of the
+// schedule made before shows in them.
+TEST_F(TankPagesTest, CalendarsMadeOnFirstShowKeepTheSizesAndTheMarks) {
+    auto form = newWindow();
+    TSchedulePage *page = form->schedulePage();
+    EXPECT_TRUE(page->findChildren<QCalendarWidget *>().isEmpty());
+    const QSize windowHint = form->sizeHint();
+    const QSize windowMinimum = form->minimumSizeHint();
+    const QSize pageHint = page->sizeHint();
+    const QSize pageMinimum = page->minimumSizeHint();
+
+    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    auto item = std::make_unique<TScheduleitem>();
+    item->Caption = QStringLiteral("Filter");
+    item->Kind = 0; // once
+    item->StartDate = toDayNumber(first.addDays(3));
+    item->EndDate = NoEndDate;
+    form->run(new TAddAppointmentOperation(form->tank(), form->notifier(), std::move(item)));
+
+    form->show();
+    form->setCurrentPage(TTankform::StockPage);
+    form->setCurrentPage(TTankform::SchedulePage);
+    QCalendarWidget *calendar = page->calendar(0);
+    ASSERT_EQ(page->findChildren<QCalendarWidget *>().size(), 2);
+    EXPECT_TRUE(calendar->isVisible());
+    EXPECT_TRUE(page->calendar(1)->isVisible());
+    EXPECT_TRUE(isMarkedDay(*calendar, first.addDays(3)));
+    EXPECT_FALSE(isMarkedDay(*calendar, first.addDays(4)));
+    EXPECT_EQ(page->sizeHint(), pageHint);
+    EXPECT_EQ(page->minimumSizeHint(), pageMinimum);
+    EXPECT_EQ(form->sizeHint(), windowHint);
+    EXPECT_EQ(form->minimumSizeHint(), windowMinimum);
 }
 
 TEST_F(TankPagesTest, AppointmentAddedAfterOpeningOnThatPageMarksTheDocument) {
