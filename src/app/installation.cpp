@@ -13,7 +13,6 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
-#include <unistd.h>
 
 namespace korvane::installation {
 
@@ -91,10 +90,8 @@ bool writeTestFile(const QString &fileName) {
 
 // Whether this process may replace the machine registry's file.
 bool registryWritable() {
-    const QByteArray file =
-        QFile::encodeName(platform::Registry::fileOf(platform::Registry::Root::LocalMachine));
-    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(file)).absolutePath());
-    return ::access(file.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK | X_OK) == 0;
+    const QFileInfo file(platform::Registry::fileOf(platform::Registry::Root::LocalMachine));
+    return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
 }
 
 // Moves "korvane.ini" from the program folder into the data folder when only
