@@ -302,7 +302,7 @@ std::map<std::string, Figures> &results() {
 // The three kinds of start, measured in turns (bare window, empty start,
 // start with the aquarium, and again), so that a change of the machine's load
 // meets all three alike.
-constexpr int Rounds = 9;
+constexpr int Rounds = 25;
 enum Kind { Bare, Empty, WithAquarium, KindCount };
 
 struct Measured {
