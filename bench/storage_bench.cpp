@@ -30,6 +30,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <malloc.h>
+#include <sys/resource.h>
 
 // ---------------------------------------------------------------------------
 // Heap accounting
@@ -205,6 +206,13 @@ Fixture &fixture() {
     return instance;
 }
 
+// Page faults of this process so far that needed no disk (fresh memory).
+long minorPageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 void BM_PlainRead(benchmark::State &state) {
     Fixture &f = fixture();
     const auto start = std::chrono::steady_clock::now();
@@ -224,12 +232,15 @@ void BM_Load(benchmark::State &state) {
     // Only the load is timed; freeing the tree afterwards is not.
     Fixture &f = fixture();
     double loadSeconds = 0;
+    long pageFaults = 0;
     for (auto _ : state) {
         auto tree = std::make_unique<TBexBinaryStreamData>();
+        const long faultsBefore = minorPageFaults();
         const auto start = std::chrono::steady_clock::now();
         const auto result = tree->LoadFromFile(f.fileName);
         loadSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        pageFaults += minorPageFaults() - faultsBefore;
         if (result != TBexLoadResult::Ok) {
             state.SkipWithError(
                 qPrintable(QStringLiteral("load result %1").arg(static_cast<int>(result))));
@@ -240,6 +251,8 @@ void BM_Load(benchmark::State &state) {
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * f.fileSize);
+    state.counters["faults"] =
+        static_cast<double>(pageFaults) / static_cast<double>(state.iterations());
     if (f.plainSecondsPerRead > 0)
         state.counters["x_plain"] =
             loadSeconds / static_cast<double>(state.iterations()) / f.plainSecondsPerRead;

@@ -95,36 +95,40 @@ namespace {
 // Blocks are aligned to their size, so an item finds its block from its own
 // address.
 constexpr std::size_t BlockSize = 64 * 1024;
+// Blocks are taken from the heap several at a time, in a slab: a block
+// allocated alone would need as much again of address space for its
+// alignment, and the heap would touch pages of those gaps for its own
+// bookkeeping. An arena starts with a slab of one block (small trees stay
+// small) and doubles the slab up to this many blocks.
+constexpr std::uint32_t MaxSlabBlocks = 8;
 // Held by the arena while it still fills a block, so that items freed early
 // cannot make the count reach zero.
 constexpr std::int64_t ArenaHold = std::int64_t(1) << 40;
-
-void *TakeBlock() {
-    void *memory = std::aligned_alloc(BlockSize, BlockSize);
-    if (!memory)
-        throw std::bad_alloc();
-    return memory;
-}
-
-void GiveBlock(void *block) {
-    std::free(block);
-}
 
 } // namespace
 
 thread_local constinit TBexNodeArena *TBexNodeArena::FActive = nullptr;
 thread_local constinit void *TBexCollectionItem::FArenaPlacement = nullptr;
 
+// The head of every block. The first block of a slab also counts the blocks
+// of its slab that are still in use (or not yet handed out); the slab goes
+// back to the heap with the last of them.
 struct TBexNodeArena::Block {
     std::atomic<std::int64_t> Live{ArenaHold};
+    Block *Slab = nullptr;
+    std::atomic<std::uint32_t> SlabBlocksInUse{0};
 };
 
 namespace {
-constexpr std::size_t BlockHeader = (sizeof(std::atomic<std::int64_t>) + 15) & ~std::size_t(15);
-}
+// Room for the head, keeping the items 16-byte aligned.
+constexpr std::size_t BlockHeader = 32;
+} // namespace
 
 TBexNodeArena::~TBexNodeArena() {
     Retire();
+    // Blocks of the last slab that were never handed out.
+    if (FSlab && FSlabNext < FSlabBlocks)
+        DropSlabBlocks(FSlab, FSlabBlocks - FSlabNext);
 }
 
 TBexNodeArena::Scope::Scope(TBexNodeArena &arena) : FPrevious(FActive) {
@@ -135,14 +139,19 @@ TBexNodeArena::Scope::~Scope() {
     FActive = FPrevious;
 }
 
+void TBexNodeArena::DropSlabBlocks(Block *slab, std::uint32_t count) {
+    if (slab->SlabBlocksInUse.fetch_sub(count, std::memory_order_acq_rel) == count) {
+        slab->~Block();
+        std::free(slab);
+    }
+}
+
 void TBexNodeArena::Retire() {
     if (!FBlock)
         return;
     const std::int64_t drop = ArenaHold - FPlaced;
-    if (FBlock->Live.fetch_sub(drop, std::memory_order_acq_rel) == drop) {
-        FBlock->~Block();
-        GiveBlock(FBlock);
-    }
+    if (FBlock->Live.fetch_sub(drop, std::memory_order_acq_rel) == drop)
+        DropSlabBlocks(FBlock->Slab, 1);
     FBlock = nullptr;
     FNext = FEnd = 0;
     FPlaced = 0;
@@ -150,9 +159,23 @@ void TBexNodeArena::Retire() {
 
 void *TBexNodeArena::AllocateInNewBlock(std::size_t size) {
     Retire();
-    void *memory = TakeBlock();
-    FBlock = new (memory) Block;
-    const auto start = reinterpret_cast<std::uintptr_t>(memory);
+    if (!FSlab || FSlabNext == FSlabBlocks) {
+        const std::uint32_t blocks = FSlab ? std::min(FSlabBlocks * 2, MaxSlabBlocks) : 1;
+        void *memory = std::aligned_alloc(BlockSize, blocks * BlockSize);
+        if (!memory)
+            throw std::bad_alloc();
+        // Every block of the previous slab has been handed out by now.
+        FSlab = static_cast<Block *>(memory);
+        FSlabBlocks = blocks;
+        FSlabNext = 0;
+    }
+    static_assert(sizeof(Block) <= BlockHeader);
+    const auto start = reinterpret_cast<std::uintptr_t>(FSlab) + FSlabNext * BlockSize;
+    FBlock = new (reinterpret_cast<void *>(start)) Block;
+    FBlock->Slab = FSlab;
+    if (FSlabNext == 0)
+        FBlock->SlabBlocksInUse.store(FSlabBlocks, std::memory_order_relaxed);
+    ++FSlabNext;
     FEnd = start + BlockSize;
     FNext = start + BlockHeader + size;
     FPlaced = 1;
@@ -167,10 +190,8 @@ bool TBexNodeArena::Holds(const void *memory) const {
 void TBexNodeArena::Release(void *memory) {
     auto *block = reinterpret_cast<Block *>(reinterpret_cast<std::uintptr_t>(memory) &
                                             ~(std::uintptr_t(BlockSize) - 1));
-    if (block->Live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        block->~Block();
-        GiveBlock(block);
-    }
+    if (block->Live.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        DropSlabBlocks(block->Slab, 1);
 }
 
 // ---------------------------------------------------------------------------

@@ -210,9 +210,13 @@ private:
     void *AllocateInNewBlock(std::size_t size);
     bool Holds(const void *memory) const;
     static void Release(void *memory);
+    static void DropSlabBlocks(Block *slab, std::uint32_t count);
     void Retire();
 
     static thread_local constinit TBexNodeArena *FActive;
+    Block *FSlab = nullptr; // the blocks taken from the heap last
+    std::uint32_t FSlabBlocks = 0;
+    std::uint32_t FSlabNext = 0; // the next of them to hand out
     Block *FBlock = nullptr;
     std::uintptr_t FNext = 0; // free space of the current block
     std::uintptr_t FEnd = 0;

@@ -344,8 +344,9 @@ TEST(BexTree, FreeingATagDetachesItAndItsSubtree) {
 }
 
 TEST(BexTree, ItemsOfALoadedTreeLiveOnAfterItAndOnOtherThreads) {
-    // Enough tags and attributes that the reader's items span many blocks.
-    constexpr int count = 3000;
+    // Enough tags and attributes that the reader's items span many blocks,
+    // taken from the heap in several slabs of them.
+    constexpr int count = 12000;
     auto fill = [](TBexBinaryTag &tag, int number) {
         TBexBinaryLongint::AddValue(tag, "Number", number);
         TBexBinaryAnsiString::AddValue(tag, "Text", QStringLiteral("Eintrag %1").arg(number));
@@ -360,7 +361,7 @@ TEST(BexTree, ItemsOfALoadedTreeLiveOnAfterItAndOnOtherThreads) {
     // Tags taken out of the tree (first, last and some between), one attribute
     // moved on its own, one tag freed on another thread, then the tree freed.
     std::vector<std::unique_ptr<TBexBinaryTag>> kept;
-    for (int i : {count - 1, 2000, 777, 1, 0}) {
+    for (int i : {count - 1, 9000, 777, 1, 0}) {
         auto item = loaded->Extract(i);
         kept.emplace(kept.begin(), static_cast<TBexBinaryTag *>(item.release()));
     }
@@ -368,13 +369,13 @@ TEST(BexTree, ItemsOfALoadedTreeLiveOnAfterItAndOnOtherThreads) {
     // A list read from the file grows beyond what was read.
     for (int extra = 0; extra < 3; ++extra)
         TBexBinaryLongint::AddValue(*kept[0], "Extra", extra);
-    std::unique_ptr<TBexCollectionItem> other = loaded->Extract(1500);
+    std::unique_ptr<TBexCollectionItem> other = loaded->Extract(5000);
     std::thread([&other] { other.reset(); }).join();
     loaded.reset();
 
     TBexBinaryStreamData rebuilt;
     TBexBinaryStreamData expected;
-    const int numbers[] = {0, 1, 777, 2000, count - 1};
+    const int numbers[] = {0, 1, 777, 9000, count - 1};
     for (std::size_t k = 0; k < kept.size(); ++k) {
         EXPECT_EQ(kept[k]->ReadInteger("Number", -1), numbers[k]);
         rebuilt.AddChild(std::move(kept[k]));
