@@ -208,15 +208,15 @@ bool TBexBinaryAttribute::SetItemNameBytes(QByteArrayView name) {
     if (collection && collection->IsBinaryAttributeList() &&
         !static_cast<const TBexBinaryAttributes *>(collection)->IsFreeName(name, this))
         return false;
-    if (!(FName == name))
-        FName = TBexName(name);
+    if (!(FItemName == name))
+        FItemName = TBexName(name);
     return true;
 }
 
 void TBexBinaryAttribute::Assign(const TBexBinaryAttribute &source) {
     if (&source == this)
         return;
-    FIsNull = source.FIsNull;
+    SetIsNull(source.IsNull());
     SetItemNameBytes(source.ItemNameBytes());
 }
 
@@ -263,7 +263,7 @@ TBexBinaryAttribute *TBexBinaryAttribute::AddNamed(TBexBinaryTag &tag,
     TBexBinaryAttributes &list = tag.Attributes();
     if (attribute && list.IsFreeName(wanted, nullptr)) {
         // Named first, the attribute keeps its name on joining the list.
-        attribute->FName = TBexName(wanted);
+        attribute->FItemName = TBexName(wanted);
         return list.Add(std::move(attribute));
     }
     TBexBinaryAttribute *added = list.Add(std::move(attribute));

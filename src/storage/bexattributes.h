@@ -55,15 +55,15 @@ class TBexBinaryAttribute : public TBexCollectionItem {
 public:
     ~TBexBinaryAttribute() override;
 
-    QString ItemName() const { return FName.Text(); }
-    QByteArrayView ItemNameBytes() const { return FName.View(); }
+    QString ItemName() const { return FItemName.Text(); }
+    QByteArrayView ItemNameBytes() const { return FItemName.View(); }
     // Strict naming: the name is taken only when it holds no "." and is not
     // empty and no other attribute of the same list has it; returns whether
     // it was taken (otherwise the current name stays).
     bool SetItemName(QAnyStringView name);
     bool SetItemNameBytes(QByteArrayView name);
 
-    bool IsNull() const { return FIsNull; }
+    bool IsNull() const { return FItemFlags & NullAttribute; }
 
     virtual const TBexAttributeClass &ClassType() const = 0;
     const char *ClassName() const { return ClassType().ClassName; }
@@ -74,7 +74,7 @@ public:
     virtual void ReadValue(TBexReader &reader) = 0;
 
     // Text form of the value; empty for a null attribute.
-    QString GetAsText() const { return FIsNull ? QString() : ValueText(); }
+    QString GetAsText() const { return IsNull() ? QString() : ValueText(); }
     // Parses a text form. Unparsable text keeps the value, but the attribute
     // is no longer null afterwards.
     virtual void SetAsText(const QString &text) = 0;
@@ -97,26 +97,21 @@ public:
                                          QAnyStringView name);
 
 protected:
-    TBexBinaryAttribute() {
-        FIsNull = true;
-        FItemFlags |= AttributeKind;
-    }
+    TBexBinaryAttribute() { FItemFlags |= AttributeKind | NullAttribute; }
     virtual QString ValueText() const = 0;
-    void SetNotNull() { FIsNull = false; }
-    void SetIsNull(bool isNull) { FIsNull = isNull; }
+    void SetNotNull() { FItemFlags &= ~NullAttribute; }
+    void SetIsNull(bool isNull) {
+        if (isNull)
+            FItemFlags |= NullAttribute;
+        else
+            SetNotNull();
+    }
+    // Value types of more than eight bytes keep the rest in FAux16, so that
+    // an attribute stays 32 bytes.
 
 private:
     friend class TBexBinaryAttributes;
     friend class TBexTreeReader;
-    bool FIsNull;
-
-protected:
-    // Two spare bytes that would otherwise be padding; small value types keep
-    // part of their value here so that an attribute stays 40 bytes.
-    std::uint16_t FAux16 = 0;
-
-private:
-    TBexName FName;
 };
 
 // Shared part of the fixed-size value types.

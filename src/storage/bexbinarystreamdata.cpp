@@ -59,7 +59,7 @@ public:
             FHintDepths = FReader.Depth + 1;
             FHints.resize(static_cast<std::size_t>(FHintDepths));
         }
-        tag.FName = FReader.ReadShortName(FHints[FReader.Depth].Tag);
+        tag.FItemName = FReader.ReadShortName(FHints[FReader.Depth].Tag);
         if (tag.FAttributes.Count() > 0)
             tag.FAttributes.Clear();
         const std::uint32_t attributeCount = FReader.ReadU32();
@@ -189,7 +189,7 @@ private:
             return FNames.count(std::string_view(name.Data(), name.Size())) != 0;
         for (int i = 0; i < others; ++i) {
             const TBexBinaryAttribute *attribute = list.Items(i);
-            if (attribute && attribute->FName == name)
+            if (attribute && attribute->FItemName == name)
                 return true;
         }
         return false;
@@ -199,9 +199,10 @@ private:
     // else the attribute keeps the automatic name it got on joining.
     void Name(const TBexBinaryAttributes &list, TBexBinaryAttribute &attribute, TBexName &&wanted) {
         if (!wanted.IsEmpty() && !wanted.HasDot() && !Used(list, wanted)) {
-            attribute.FName = std::move(wanted);
+            attribute.FItemName = std::move(wanted);
             if (FUseSet)
-                FNames.insert(std::string_view(attribute.FName.Data(), attribute.FName.Size()));
+                FNames.insert(
+                    std::string_view(attribute.FItemName.Data(), attribute.FItemName.Size()));
             return;
         }
         NameAutomatically(list, attribute);
@@ -211,7 +212,7 @@ private:
     // already taken.
     void NameAutomatically(const TBexBinaryAttributes &list, TBexBinaryAttribute &attribute) {
         if (!Used(list, "_")) {
-            attribute.FName = TBexName("_");
+            attribute.FItemName = TBexName("_");
         } else {
             // Names are only added while reading, so the first free number
             // never goes down.
@@ -220,10 +221,10 @@ private:
                 candidate = "_" + QByteArray::number(FNextAuto++);
             while (Used(list, candidate));
             --FNextAuto;
-            attribute.FName = TBexName(candidate);
+            attribute.FItemName = TBexName(candidate);
         }
         if (FUseSet)
-            FNames.insert(std::string_view(attribute.FName.Data(), attribute.FName.Size()));
+            FNames.insert(std::string_view(attribute.FItemName.Data(), attribute.FItemName.Size()));
     }
 
     // The names met last at each depth: of the tags, and of the first
@@ -367,13 +368,14 @@ void TBexBinaryAttributes::BeforeAdd(TBexCollectionItem *item) {
     auto *attribute = static_cast<TBexBinaryAttribute *>(item);
     // A valid name that no member has yet stays as it is.
     if (!IsFreeName(attribute->ItemNameBytes(), attribute))
-        attribute->FName = TBexName(UniqueName(attribute->ItemNameBytes(), attribute));
+        attribute->FItemName = TBexName(UniqueName(attribute->ItemNameBytes(), attribute));
 }
 
 // ---------------------------------------------------------------------------
 // TBexBinaryTag
 
-TBexBinaryTag::TBexBinaryTag(QAnyStringView name) : FName(TBexName::FromText(name)) {
+TBexBinaryTag::TBexBinaryTag(QAnyStringView name) {
+    FItemName = TBexName::FromText(name);
     FItemFlags |= TagKind;
     AdoptPart(FAttributes);
 }

@@ -77,10 +77,10 @@ public:
     explicit TBexBinaryTag(QAnyStringView name);
     ~TBexBinaryTag() override;
 
-    QString Name() const { return FName.Text(); }
-    QByteArrayView NameBytes() const { return FName.View(); }
-    void SetName(QAnyStringView name) { FName = TBexName::FromText(name); }
-    void SetNameBytes(QByteArrayView name) { FName = TBexName(name); }
+    QString Name() const { return FItemName.Text(); }
+    QByteArrayView NameBytes() const { return FItemName.View(); }
+    void SetName(QAnyStringView name) { FItemName = TBexName::FromText(name); }
+    void SetNameBytes(QByteArrayView name) { FItemName = TBexName(name); }
 
     TBexBinaryAttributes &Attributes() { return FAttributes; }
     const TBexBinaryAttributes &Attributes() const { return FAttributes; }
@@ -137,7 +137,7 @@ protected:
 
 private:
     friend class TBexTreeReader;
-    TBexName FName;
+    // The name is FItemName of the item.
     TBexBinaryAttributes FAttributes;
 };
 

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <new>
+#include <unordered_map>
 
 namespace korvane {
 
@@ -221,9 +223,29 @@ void TBexCollectionItem::operator delete(TBexCollectionItem *item,
         ::operator delete(memory);
 }
 
+namespace {
+
+// The change counters of items that count beyond what the item holds.
+struct IgnoreCounts {
+    std::mutex Lock;
+    std::unordered_map<const TBexCollectionItem *, std::uint32_t> Counts;
+};
+
+IgnoreCounts &ignoreCounts() {
+    static IgnoreCounts *const counts = new IgnoreCounts; // used until the very end
+    return *counts;
+}
+
+} // namespace
+
 TBexCollectionItem::~TBexCollectionItem() {
     if (FCollection && !(FItemFlags & PartOfOwner))
         FCollection->Detach(this, true);
+    if (FIgnoreChange == IgnoreOverflow) {
+        IgnoreCounts &table = ignoreCounts();
+        const std::lock_guard lock(table.Lock);
+        table.Counts.erase(this);
+    }
 }
 
 void TBexCollectionItem::SetCollection(TBexCollection *collection) {
@@ -238,13 +260,32 @@ void TBexCollectionItem::SetCollection(TBexCollection *collection) {
 }
 
 void TBexCollectionItem::IgnoreChange(bool on) {
+    if (FIgnoreChange < IgnoreOverflow - 1 && on) {
+        ++FIgnoreChange;
+        return;
+    }
+    if (FIgnoreChange < IgnoreOverflow) {
+        if (on) { // the count moves to the table
+            IgnoreCounts &table = ignoreCounts();
+            const std::lock_guard lock(table.Lock);
+            table.Counts[this] = IgnoreOverflow;
+            FIgnoreChange = IgnoreOverflow;
+        } else if (FIgnoreChange > 0) {
+            --FIgnoreChange;
+        }
+        return;
+    }
+    IgnoreCounts &table = ignoreCounts();
+    const std::lock_guard lock(table.Lock);
+    const auto found = table.Counts.find(this);
     if (on) {
-        if (FIgnoreChange == std::numeric_limits<std::uint32_t>::max())
+        if (found->second == std::numeric_limits<std::uint32_t>::max())
             throw EBexError(
                 QCoreApplication::translate("Korvane", "FIgnoreChange-Puffer ist voll"));
-        ++FIgnoreChange;
-    } else if (FIgnoreChange > 0) {
-        --FIgnoreChange;
+        ++found->second;
+    } else if (--found->second < IgnoreOverflow) { // the count moves back
+        FIgnoreChange = static_cast<std::uint8_t>(found->second);
+        table.Counts.erase(found);
     }
 }
 
@@ -409,7 +450,10 @@ void TBexCollection::MoveRange(int from, int count, int to) {
 }
 
 void TBexCollection::SetSorted(bool sorted) {
-    FSorted = sorted ? 1 : 0;
+    if (sorted)
+        FItemFlags |= SortedCollection;
+    else
+        FItemFlags &= ~SortedCollection;
     if (sorted)
         Sort();
 }
@@ -442,12 +486,12 @@ void TBexCollection::RemoveDuplicates() {
 
 void TBexCollection::BeginUpdate(int reason) {
     if (reason >= 0 && reason < 16)
-        FUpdateReasons = static_cast<std::uint16_t>(FUpdateReasons | (1u << reason));
+        FAux16 = static_cast<std::uint16_t>(FAux16 | (1u << reason));
 }
 
 void TBexCollection::EndUpdate(int reason) {
     if (reason >= 0 && reason < 16)
-        FUpdateReasons = static_cast<std::uint16_t>(FUpdateReasons & ~(1u << reason));
+        FAux16 = static_cast<std::uint16_t>(FAux16 & ~(1u << reason));
 }
 
 bool TBexCollection::ContainsCollection(const TBexCollection *collection) const {

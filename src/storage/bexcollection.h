@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/bexname.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -108,8 +110,8 @@ public:
     void SetCollection(TBexCollection *collection);
 
     bool IsChangeIgnored() const { return FIgnoreChange != 0; }
-    // on: counts up (fails with "FIgnoreChange-Puffer ist voll" at the top);
-    // off: counts down, never below 0.
+    // on: counts up (fails with "FIgnoreChange-Puffer ist voll" at
+    // 4294967295); off: counts down, never below 0.
     void IgnoreChange(bool on);
 
     // Position in the collection, -1 without one.
@@ -140,15 +142,17 @@ public:
     bool IsBinaryTag() const { return FItemFlags & TagKind; }
 
 protected:
-    // Bit flags kept for the classes above (fills what would be padding);
-    // the kind bits are set by the constructors of those classes.
+    // Bit flags kept for the classes above; the kind bits are set by the
+    // constructors of those classes.
     enum : std::uint8_t {
         PartOfOwner = 1,
         InArena = 2,
         CollectionKind = 4,
         AttributeKind = 8,
         AttributeListKind = 16,
-        TagKind = 32
+        TagKind = 32,
+        SortedCollection = 64,
+        NullAttribute = 128
     };
 
 private:
@@ -157,11 +161,25 @@ private:
     // The memory handed out last by the thread's active arena; the item
     // constructed there marks itself as placed in the arena.
     static thread_local constinit void *FArenaPlacement;
+    // The count goes on in a table of the program when it is larger than
+    // fits here (IgnoreOverflow); nobody nests that deep but on purpose.
+    static constexpr std::uint8_t IgnoreOverflow = 255;
     TBexCollection *FCollection = nullptr;
-    std::uint32_t FIgnoreChange = 0;
+
+protected:
+    // What follows fills one machine word, so that the many small items of a
+    // large tree stay small: the name of the items that carry one (tags and
+    // attributes; a 32-bit number), the change counter, the flags, and 16
+    // bits the classes below keep for themselves (the update reasons of a
+    // collection, part of the value of an attribute).
+    TBexName FItemName;
+
+private:
+    std::uint8_t FIgnoreChange = 0;
 
 protected:
     std::uint8_t FItemFlags = 0;
+    std::uint16_t FAux16 = 0;
 };
 
 // Memory for the many small items of a tree being read: items are placed one
@@ -264,7 +282,7 @@ public:
     void MoveRange(int from, int count, int to);
 
     // Sorting with CompareItems (stable). Setting the flag sorts.
-    bool Sorted() const { return FSorted != 0; }
+    bool Sorted() const { return FItemFlags & SortedCollection; }
     void SetSorted(bool sorted);
     void Sort();
     // Removes (frees) every item that compares equal to an earlier one.
@@ -274,7 +292,7 @@ public:
     // EndUpdate removes it.
     void BeginUpdate(int reason);
     void EndUpdate(int reason);
-    bool IsUpdating(int reason) const { return (FUpdateReasons >> reason) & 1u; }
+    bool IsUpdating(int reason) const { return (FAux16 >> reason) & 1u; }
 
     // True when collection is this one or lies anywhere below it.
     bool ContainsCollection(const TBexCollection *collection) const;
@@ -307,8 +325,6 @@ private:
     friend class TBexCollectionItem;
     void Detach(TBexCollectionItem *item, bool withHooks);
 
-    std::uint8_t FSorted = 0;
-    std::uint16_t FUpdateReasons = 0;
     TBexItemList FItems;
 };
 

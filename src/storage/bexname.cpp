@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace korvane {
 
@@ -17,49 +18,91 @@ namespace {
 
 constexpr qsizetype MaxNameLength = 255;
 
-// More different names than this are no longer interned for good: a file
-// made up of ever new names must not fill the memory with them.
-constexpr std::size_t MaxPermanentNames = 16384;
+} // namespace
+
+constinit std::atomic<TBexName::Rep *const *> TBexName::FDirectory[TBexName::Chunks] = {};
+
+namespace {
+
+// The program's names: the permanent ones by their bytes, and the numbers of
+// counted names that are free to be given out again. More different names
+// than MaxPermanent are no longer interned for good: a file made up of ever
+// new names must not fill the memory with them.
+struct NameTable {
+    std::mutex Lock;
+    std::unordered_map<std::string_view, std::uint32_t> Permanent;
+    std::vector<std::uint32_t> FreeIds;
+    std::uint32_t NextCountedId = 0; // set below
+};
+
+NameTable &nameTable() {
+    // Never freed, like the names it holds.
+    static NameTable *const table = new NameTable;
+    return *table;
+}
 
 } // namespace
 
-TBexName::Rep *TBexName::Intern(QByteArrayView bytes) {
-    struct Table {
-        std::mutex Lock;
-        std::unordered_map<std::string_view, Rep *> Names;
-    };
-    // Never freed, like the names it holds.
-    static Table *const table = new Table;
+std::uint32_t TBexName::Intern(QByteArrayView bytes) {
+    NameTable &table = nameTable();
     const auto length = static_cast<std::size_t>(bytes.size());
-    auto make = [&](bool permanent) {
-        void *memory = std::malloc(offsetof(Rep, Chars) + length + 1);
-        if (!memory)
-            throw std::bad_alloc();
-        Rep *rep = new (memory) Rep;
-        rep->Refs.store(1, std::memory_order_relaxed);
-        rep->Length = static_cast<std::uint8_t>(length);
-        rep->Permanent = permanent;
-        rep->HasDot = bytes.contains('.');
-        std::memcpy(rep->Chars, bytes.data(), length);
-        rep->Chars[length] = '\0';
-        return rep;
-    };
-    const std::lock_guard lock(table->Lock);
-    const auto found = table->Names.find(std::string_view(bytes.data(), length));
-    if (found != table->Names.end())
+    const std::lock_guard lock(table.Lock);
+    const auto found = table.Permanent.find(std::string_view(bytes.data(), length));
+    if (found != table.Permanent.end())
         return found->second;
-    if (table->Names.size() >= MaxPermanentNames)
-        return make(false);
-    Rep *rep = make(true);
-    table->Names.emplace(std::string_view(rep->Chars, length), rep);
-    return rep;
+
+    const bool permanent = table.Permanent.size() < MaxPermanent;
+    std::uint32_t id;
+    if (permanent) {
+        id = static_cast<std::uint32_t>(table.Permanent.size()) + 1;
+    } else if (!table.FreeIds.empty()) {
+        id = table.FreeIds.back();
+    } else {
+        if (table.NextCountedId == 0)
+            table.NextCountedId = MaxPermanent + 1;
+        if (table.NextCountedId >> ChunkBits >= Chunks)
+            throw std::bad_alloc();
+        id = table.NextCountedId;
+    }
+    auto *chunk = const_cast<Rep **>(FDirectory[id >> ChunkBits].load(std::memory_order_relaxed));
+    if (!chunk) {
+        chunk = new Rep *[std::size_t(1) << ChunkBits]();
+        FDirectory[id >> ChunkBits].store(chunk, std::memory_order_release);
+    }
+    void *memory = std::malloc(offsetof(Rep, Chars) + length + 1);
+    if (!memory)
+        throw std::bad_alloc();
+    Rep *rep = new (memory) Rep;
+    rep->Refs.store(1, std::memory_order_relaxed);
+    rep->Length = static_cast<std::uint8_t>(length);
+    rep->HasDot = bytes.contains('.');
+    std::memcpy(rep->Chars, bytes.data(), length);
+    rep->Chars[length] = '\0';
+    chunk[id & ((1u << ChunkBits) - 1)] = rep;
+
+    // Only now that nothing can fail any more is the number taken.
+    if (permanent)
+        table.Permanent.emplace(std::string_view(rep->Chars, length), id);
+    else if (!table.FreeIds.empty() && table.FreeIds.back() == id)
+        table.FreeIds.pop_back();
+    else
+        ++table.NextCountedId;
+    return id;
 }
 
-void TBexName::ReleaseCounted(Rep *rep) {
-    if (rep->Refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        rep->~Rep();
-        std::free(rep);
+void TBexName::ReleaseCounted(std::uint32_t id) {
+    Rep *rep = const_cast<Rep *>(RepOf(id));
+    if (rep->Refs.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        return;
+    NameTable &table = nameTable();
+    {
+        const std::lock_guard lock(table.Lock);
+        const_cast<Rep **>(FDirectory[id >> ChunkBits].load(
+            std::memory_order_relaxed))[id & ((1u << ChunkBits) - 1)] = nullptr;
+        table.FreeIds.push_back(id);
     }
+    rep->~Rep();
+    std::free(rep);
 }
 
 TBexName::TBexName(QByteArrayView bytes) {
@@ -73,7 +116,7 @@ TBexName TBexName::FromText(QAnyStringView text) {
 }
 
 QString TBexName::Text() const {
-    return FRep ? fromWindows1252(Data(), Size()) : QString();
+    return FId ? fromWindows1252(Data(), Size()) : QString();
 }
 
 // ---------------------------------------------------------------------------
@@ -87,22 +130,22 @@ TBexName TBexNameCache::Make(QByteArrayView bytes) {
     const std::uint64_t hash =
         (key.A ^ (key.B * 0xC2B2AE3D27D4EB4Full) ^ key.Length) * 0x9E3779B97F4A7C15ull;
     Entry &entry = FEntries[hash >> (64 - SlotBits)];
-    if (entry.Rep && entry.Words == key &&
-        (length <= 16 || std::memcmp(entry.Rep->Chars, bytes.data(), length) == 0))
-        return TBexName(entry.Rep);
-    TBexName::Rep *rep = TBexName::Intern(bytes.first(length));
-    if (rep->Permanent) {
+    if (entry.Id && entry.Words == key &&
+        (length <= 16 || std::memcmp(TBexName::RepOf(entry.Id)->Chars, bytes.data(), length) == 0))
+        return TBexName(entry.Id);
+    const std::uint32_t id = TBexName::Intern(bytes.first(length));
+    if (TBexName::IsPermanent(id)) {
         entry.Words = key;
-        entry.Rep = rep;
+        entry.Id = id;
     }
-    return TBexName(rep);
+    return TBexName(id);
 }
 
 TBexName TBexNameCache::MakeAndHint(QByteArrayView bytes, Hint &hint) {
     TBexName name = Make(bytes);
-    if (name.FRep && name.FRep->Permanent && name.Size() <= 16) {
+    if (name.FId && TBexName::IsPermanent(name.FId) && name.Size() <= 16) {
         hint.Words = KeyOf(name.Data(), static_cast<std::uint32_t>(name.Size()));
-        hint.Rep = name.FRep;
+        hint.Id = name.FId;
     }
     return name;
 }

@@ -11,51 +11,57 @@
 namespace korvane {
 
 // A short single-byte name (at most 255 bytes of Windows-1252 text) as tags
-// and attributes carry it. The object is one pointer wide; equal names share
-// one immutable buffer, which keeps large trees small. The names of a
-// program and its files are few, so they are interned for good (their
-// buffers are never counted or freed); only when an unusually large number
-// of different names has come together do further names get a counted
-// buffer of their own.
+// and attributes carry it. The object is a 32-bit number that stands for an
+// immutable buffer shared by equal names, which keeps large trees small. The
+// names of a program and its files are few, so they are interned for good
+// (their buffers are never counted or freed, and they get the lowest
+// numbers); only when an unusually large number of different names has come
+// together do further names get a counted buffer of their own, under a
+// number that is given out again once the buffer is gone.
 class TBexName {
 public:
     TBexName() = default;
     explicit TBexName(QByteArrayView bytes); // longer input is cut to 255 bytes
-    TBexName(const TBexName &other) noexcept : FRep(other.FRep) { AddRef(FRep); }
-    TBexName(TBexName &&other) noexcept : FRep(other.FRep) { other.FRep = nullptr; }
+    TBexName(const TBexName &other) noexcept : FId(other.FId) { AddRef(FId); }
+    TBexName(TBexName &&other) noexcept : FId(other.FId) { other.FId = 0; }
     TBexName &operator=(const TBexName &other) noexcept {
-        AddRef(other.FRep);
-        Release(FRep);
-        FRep = other.FRep;
+        AddRef(other.FId);
+        Release(FId);
+        FId = other.FId;
         return *this;
     }
     TBexName &operator=(TBexName &&other) noexcept {
         if (this != &other) {
-            Release(FRep);
-            FRep = other.FRep;
-            other.FRep = nullptr;
+            Release(FId);
+            FId = other.FId;
+            other.FId = 0;
         }
         return *this;
     }
-    ~TBexName() { Release(FRep); }
+    ~TBexName() { Release(FId); }
 
     // Text given by the program (UTF-8/Latin-1/UTF-16 views) as Windows-1252 bytes.
     static TBexName FromText(QAnyStringView text);
 
-    qsizetype Size() const { return FRep ? FRep->Length : 0; }
-    bool IsEmpty() const { return FRep == nullptr; }
-    const char *Data() const { return FRep ? FRep->Chars : ""; }
-    QByteArrayView View() const { return QByteArrayView(Data(), Size()); }
+    qsizetype Size() const { return FId ? RepOf(FId)->Length : 0; }
+    bool IsEmpty() const { return FId == 0; }
+    const char *Data() const { return FId ? RepOf(FId)->Chars : ""; }
+    QByteArrayView View() const {
+        if (!FId)
+            return QByteArrayView();
+        const Rep *rep = RepOf(FId);
+        return QByteArrayView(rep->Chars, rep->Length);
+    }
     QByteArray Bytes() const { return View().toByteArray(); }
     QString Text() const;
     // True when the name holds a "." (attribute names must not).
-    bool HasDot() const { return FRep && FRep->HasDot; }
+    bool HasDot() const { return FId && RepOf(FId)->HasDot; }
 
     bool operator==(const TBexName &other) const {
-        if (FRep == other.FRep)
+        if (FId == other.FId)
             return true;
         // Every permanent name exists once.
-        if (FRep && other.FRep && FRep->Permanent && other.FRep->Permanent)
+        if (FId == 0 || other.FId == 0 || (IsPermanent(FId) && IsPermanent(other.FId)))
             return false;
         return View() == other.View();
     }
@@ -66,23 +72,34 @@ private:
     struct Rep {
         std::atomic<std::uint32_t> Refs; // unused for a permanent name
         std::uint8_t Length;
-        bool Permanent;
         bool HasDot; // such a name cannot name an attribute
         char Chars[1];
     };
-    explicit TBexName(Rep *rep) : FRep(rep) {}
+    // Numbers 1 to MaxPermanent are the permanent names.
+    static constexpr std::uint32_t MaxPermanent = 16384;
+    // The buffers by number, in chunks that are made as they are needed.
+    static constexpr int ChunkBits = 12;
+    static constexpr std::uint32_t Chunks = 4096; // at most 16,777,216 names at a time
+    static std::atomic<Rep *const *> FDirectory[Chunks];
+
+    explicit TBexName(std::uint32_t id) : FId(id) {}
+    static bool IsPermanent(std::uint32_t id) { return id <= MaxPermanent; }
+    static const Rep *RepOf(std::uint32_t id) {
+        return FDirectory[id >> ChunkBits].load(
+            std::memory_order_acquire)[id & ((1u << ChunkBits) - 1)];
+    }
     // A new reference to the name of bytes (1..255 bytes).
-    static Rep *Intern(QByteArrayView bytes);
-    static void AddRef(Rep *rep) {
-        if (rep && !rep->Permanent)
-            rep->Refs.fetch_add(1, std::memory_order_relaxed);
+    static std::uint32_t Intern(QByteArrayView bytes);
+    static void AddRef(std::uint32_t id) {
+        if (!IsPermanent(id))
+            const_cast<Rep *>(RepOf(id))->Refs.fetch_add(1, std::memory_order_relaxed);
     }
-    static void Release(Rep *rep) {
-        if (rep && !rep->Permanent)
-            ReleaseCounted(rep);
+    static void Release(std::uint32_t id) {
+        if (!IsPermanent(id))
+            ReleaseCounted(id);
     }
-    static void ReleaseCounted(Rep *rep);
-    Rep *FRep = nullptr;
+    static void ReleaseCounted(std::uint32_t id);
+    std::uint32_t FId = 0;
 };
 
 // Names for one reader of a large tree: a small table of the names met so
@@ -132,12 +149,12 @@ public:
     // without a look into the table.
     struct Hint {
         Key Words;
-        TBexName::Rep *Rep = nullptr; // a permanent name
+        std::uint32_t Id = 0; // a permanent name
     };
     TBexName Make(QByteArrayView bytes, Hint &hint) {
-        if (hint.Rep && bytes.size() <= 16 &&
+        if (hint.Id && bytes.size() <= 16 &&
             KeyOf(bytes.data(), static_cast<std::uint32_t>(bytes.size())) == hint.Words)
-            return TBexName(hint.Rep);
+            return TBexName(hint.Id);
         return MakeAndHint(bytes, hint);
     }
 
@@ -146,7 +163,7 @@ private:
 
     struct Entry {
         Key Words;
-        TBexName::Rep *Rep = nullptr; // a permanent name
+        std::uint32_t Id = 0; // a permanent name
     };
     static constexpr int SlotBits = 7;
     static constexpr std::size_t Slots = std::size_t(1) << SlotBits;

@@ -332,6 +332,41 @@ TEST(BexTree, CollectionMovesNotifiesAndFrees) {
     EXPECT_EQ(list.Count(), 0);
 }
 
+TEST(BexTree, DeeplyNestedIgnoringCountsEveryLevel) {
+    // Far more levels than an item holds itself; each level must be undone.
+    Journal journal;
+    TCountingCollection list;
+    TBexCollectionItem *item = list.Add(std::make_unique<TJournalItem>(journal, 0));
+    TBexCollectionItem *neighbour = list.Add(std::make_unique<TJournalItem>(journal, 1));
+    constexpr int levels = 600;
+    for (int i = 0; i < levels; ++i) {
+        item->IgnoreChange(true);
+        if (i % 2 == 0)
+            neighbour->IgnoreChange(true);
+    }
+    const int before = list.notified;
+    for (int i = 0; i < levels; ++i) {
+        EXPECT_TRUE(item->IsChangeIgnored()) << "after " << i << " of " << levels << " undone";
+        item->Changed();
+        item->IgnoreChange(false);
+    }
+    EXPECT_EQ(list.notified, before);
+    EXPECT_FALSE(item->IsChangeIgnored());
+    item->Changed();
+    EXPECT_EQ(list.notified, before + 1);
+    // The other item keeps its own count, and freeing it while it counts is fine.
+    EXPECT_TRUE(neighbour->IsChangeIgnored());
+    for (int i = 0; i < levels / 2 - 1; ++i)
+        neighbour->IgnoreChange(false);
+    EXPECT_TRUE(neighbour->IsChangeIgnored());
+    neighbour->IgnoreChange(false);
+    EXPECT_FALSE(neighbour->IsChangeIgnored());
+    for (int i = 0; i < levels; ++i)
+        neighbour->IgnoreChange(true);
+    delete neighbour;
+    EXPECT_EQ(list.Count(), 1);
+}
+
 TEST(BexTree, FreeingATagDetachesItAndItsSubtree) {
     TBexBinaryTag root;
     TBexBinaryTag *a = root.AddTag("A");
@@ -514,6 +549,18 @@ TEST(BexTree, NamesBeyondTheInternedOnesStillCompareByTheirBytes) {
     EXPECT_EQ(read.Items(1)->ItemNameBytes(), "_");
     EXPECT_EQ(read.Items(2)->ItemNameBytes(), "_2");
     EXPECT_EQ(loaded.Tags(0)->ReadInteger("latenamea", 0), 1);
+
+    // The buffers of counted names go with their last user and their
+    // numbers are given out again, but never while a name still uses them.
+    const TBexName kept(QByteArrayView("Filler19999"));
+    filler.Clear();
+    std::vector<TBexName> later;
+    for (int i = 0; i < 5000; ++i)
+        later.emplace_back("Other" + QByteArray::number(i));
+    EXPECT_EQ(kept.View(), "Filler19999");
+    EXPECT_EQ(kept, TBexName(QByteArrayView("Filler19999")));
+    for (int i = 0; i < 5000; i += 999)
+        EXPECT_EQ(later[static_cast<std::size_t>(i)].View(), "Other" + QByteArray::number(i));
 }
 
 TEST(BexTree, ATagCannotMoveBelowItself) {
