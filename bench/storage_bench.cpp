@@ -5,7 +5,9 @@
 // Figures:
 //   BM_PlainRead   reading the same file into memory with QFile::readAll
 //   BM_Load        LoadFromFile (freeing the tree is not timed);
-//                  "x_plain" = load time / plain read time (same run, same file)
+//                  "x_plain" = load time / plain read time (same run, same file);
+//                  "faults" = page faults per load for memory the process
+//                  had not touched before (or had given back)
 //   BM_Save        SaveToFile (temporary file, then rename over the target)
 //   BM_LoadMemory  peak heap in use during LoadFromFile, relative to the
 //                  file size ("peak_x_file"). The heap is measured by this

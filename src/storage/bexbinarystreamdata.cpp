@@ -53,18 +53,21 @@ public:
         : FReader(reader), FConsumer(consumer) {}
 
     void ReadTag(TBexBinaryTag &tag) {
-        if (++FReader.Depth > MaxDepth)
+        const int depth = ++FReader.Depth;
+        if (depth > MaxDepth)
             TBexReader::Fail();
-        if (FReader.Depth >= FHintDepths) {
-            FHintDepths = FReader.Depth + 1;
+        if (depth >= FHintDepths) {
+            FHintDepths = depth + 1;
             FHints.resize(static_cast<std::size_t>(FHintDepths));
         }
-        tag.FItemName = FReader.ReadShortName(FHints[FReader.Depth].Tag);
+        // Valid until the children are read (they may grow FHints).
+        DepthHints &hints = FHints[static_cast<std::size_t>(depth)];
+        tag.FItemName = FReader.ReadShortName(hints.Tag);
         if (tag.FAttributes.Count() > 0)
             tag.FAttributes.Clear();
         const std::uint32_t attributeCount = FReader.ReadU32();
         FReader.RequireAtLeast(attributeCount, MinAttributeSize);
-        ReadAttributes(tag.FAttributes, attributeCount);
+        ReadAttributes(tag.FAttributes, attributeCount, hints);
         if (tag.Count() > 0)
             tag.TBexCollection::Clear();
         const std::uint32_t childCount = FReader.ReadU32();
@@ -90,7 +93,8 @@ public:
     }
 
 private:
-    void ReadAttributes(TBexBinaryAttributes &list, std::uint32_t count) {
+    struct DepthHints;
+    void ReadAttributes(TBexBinaryAttributes &list, std::uint32_t count, DepthHints &hints) {
         list.ReserveItems(count);
         FUseSet = count > 16;
         if (FUseSet)
@@ -112,9 +116,8 @@ private:
             list.AppendQuiet(attribute);
             TBexName name;
             try {
-                name = i < HintedAttributes
-                           ? FReader.ReadShortName(FHints[FReader.Depth].Attributes[i])
-                           : FReader.ReadShortName();
+                name = i < HintedAttributes ? FReader.ReadShortName(hints.Attributes[i])
+                                            : FReader.ReadShortName();
             } catch (const TBexReadFailure &) {
                 Name(list, *attribute, TBexName());
                 throw;
