@@ -73,11 +73,18 @@ public:
         const std::uint32_t childCount = FReader.ReadU32();
         FReader.RequireAtLeast(childCount, MinTagSize);
         if (FConsumer) {
-            // Each child is offered before it joins the tree.
+            // Each child is offered before it joins the tree. What the
+            // consumer makes of it stays after the tags are gone, so it
+            // does not go into the arena.
             for (std::uint32_t i = 0; i < childCount; ++i) {
                 auto child = std::make_unique<TBexBinaryTag>();
                 ReadTag(*child);
-                if (!FConsumer->TakeTag(tag, *child, FReader.Depth))
+                bool taken;
+                {
+                    const TBexNodeArena::Pause heapOnly;
+                    taken = FConsumer->TakeTag(tag, *child, FReader.Depth);
+                }
+                if (!taken)
                     tag.AppendQuiet(child.release());
             }
             --FReader.Depth;
@@ -243,7 +250,8 @@ private:
     std::vector<DepthHints> FHints;
     int FHintDepths = 0; // FHints.size(), kept apart from the vector
     // Every item made while reading (tags, attributes and whatever the
-    // values make) is placed in the arena.
+    // values make) is placed in the arena; what a consumer makes of the
+    // tags it takes is not.
     TBexNodeArena FArena;
     TBexNodeArena::Scope FArenaScope{FArena};
     std::unordered_set<std::string_view> FNames;

@@ -101,7 +101,8 @@ constexpr std::size_t BlockSize = 64 * 1024;
 // allocated alone would need as much again of address space for its
 // alignment, and the heap would touch pages of those gaps for its own
 // bookkeeping. An arena starts with a slab of one block (small trees stay
-// small) and doubles the slab up to this many blocks.
+// small) and doubles the slab up to this many blocks (the alignment costs
+// one block of address space per slab, never touched).
 constexpr std::uint32_t MaxSlabBlocks = 8;
 // Held by the arena while it still fills a block, so that items freed early
 // cannot make the count reach zero.
@@ -118,6 +119,7 @@ thread_local constinit void *TBexCollectionItem::FArenaPlacement = nullptr;
 struct TBexNodeArena::Block {
     std::atomic<std::int64_t> Live{ArenaHold};
     Block *Slab = nullptr;
+    void *SlabMemory = nullptr; // as the heap gave it
     std::atomic<std::uint32_t> SlabBlocksInUse{0};
 };
 
@@ -143,8 +145,9 @@ TBexNodeArena::Scope::~Scope() {
 
 void TBexNodeArena::DropSlabBlocks(Block *slab, std::uint32_t count) {
     if (slab->SlabBlocksInUse.fetch_sub(count, std::memory_order_acq_rel) == count) {
+        void *memory = slab->SlabMemory;
         slab->~Block();
-        std::free(slab);
+        std::free(memory);
     }
 }
 
@@ -163,20 +166,27 @@ void *TBexNodeArena::AllocateInNewBlock(std::size_t size) {
     Retire();
     if (!FSlab || FSlabNext == FSlabBlocks) {
         const std::uint32_t blocks = FSlab ? std::min(FSlabBlocks * 2, MaxSlabBlocks) : 1;
-        void *memory = std::aligned_alloc(BlockSize, blocks * BlockSize);
+        // Not an aligned allocation: its request is larger than the memory
+        // it keeps, so a freed slab would never fit the next one and the
+        // heap would grow by a slab each time. A plain request of always the
+        // same size fits where the last slab was; the blocks are aligned
+        // inside it.
+        void *memory = std::malloc((blocks + 1) * BlockSize);
         if (!memory)
             throw std::bad_alloc();
+        const auto first = (reinterpret_cast<std::uintptr_t>(memory) + BlockSize - 1) &
+                           ~(std::uintptr_t(BlockSize) - 1);
         // Every block of the previous slab has been handed out by now.
-        FSlab = static_cast<Block *>(memory);
+        FSlab = new (reinterpret_cast<void *>(first)) Block;
+        FSlab->SlabMemory = memory;
+        FSlab->SlabBlocksInUse.store(blocks, std::memory_order_relaxed);
         FSlabBlocks = blocks;
         FSlabNext = 0;
     }
     static_assert(sizeof(Block) <= BlockHeader);
     const auto start = reinterpret_cast<std::uintptr_t>(FSlab) + FSlabNext * BlockSize;
-    FBlock = new (reinterpret_cast<void *>(start)) Block;
+    FBlock = FSlabNext == 0 ? FSlab : new (reinterpret_cast<void *>(start)) Block;
     FBlock->Slab = FSlab;
-    if (FSlabNext == 0)
-        FBlock->SlabBlocksInUse.store(FSlabBlocks, std::memory_order_relaxed);
     ++FSlabNext;
     FEnd = start + BlockSize;
     FNext = start + BlockHeader + size;

@@ -206,6 +206,20 @@ public:
         TBexNodeArena *FPrevious;
     };
 
+    // Items created on this thread during its lifetime come from the heap
+    // again: for objects that outlive the tree being read (they would keep
+    // the arena's memory around them from going back).
+    class Pause {
+    public:
+        Pause() : FPrevious(FActive) { FActive = nullptr; }
+        Pause(const Pause &) = delete;
+        Pause &operator=(const Pause &) = delete;
+        ~Pause() { FActive = FPrevious; }
+
+    private:
+        TBexNodeArena *FPrevious;
+    };
+
 private:
     friend class TBexCollectionItem;
     friend class TBexItemList;
