@@ -20,6 +20,7 @@ constexpr qsizetype MaxNameLength = 255;
 
 } // namespace
 
+constinit const TBexName::Rep *TBexName::FPermanent[TBexName::MaxPermanent + 1] = {};
 constinit std::atomic<TBexName::Rep *const *> TBexName::FDirectory[TBexName::Chunks] = {};
 
 namespace {
@@ -60,15 +61,11 @@ std::uint32_t TBexName::Intern(QByteArrayView bytes) {
     } else {
         if (table.NextCountedId == 0)
             table.NextCountedId = MaxPermanent + 1;
-        if (table.NextCountedId >> ChunkBits >= Chunks)
+        if ((table.NextCountedId - (MaxPermanent + 1)) >> ChunkBits >= Chunks)
             throw std::bad_alloc();
         id = table.NextCountedId;
     }
-    auto *chunk = const_cast<Rep **>(FDirectory[id >> ChunkBits].load(std::memory_order_relaxed));
-    if (!chunk) {
-        chunk = new Rep *[std::size_t(1) << ChunkBits]();
-        FDirectory[id >> ChunkBits].store(chunk, std::memory_order_release);
-    }
+    Rep **slot = permanent ? const_cast<Rep **>(&FPermanent[id]) : CountedSlot(id);
     void *memory = std::malloc(offsetof(Rep, Chars) + length + 1);
     if (!memory)
         throw std::bad_alloc();
@@ -78,7 +75,7 @@ std::uint32_t TBexName::Intern(QByteArrayView bytes) {
     rep->HasDot = bytes.contains('.');
     std::memcpy(rep->Chars, bytes.data(), length);
     rep->Chars[length] = '\0';
-    chunk[id & ((1u << ChunkBits) - 1)] = rep;
+    *slot = rep;
 
     // Only now that nothing can fail any more is the number taken.
     if (permanent)
@@ -90,6 +87,17 @@ std::uint32_t TBexName::Intern(QByteArrayView bytes) {
     return id;
 }
 
+TBexName::Rep **TBexName::CountedSlot(std::uint32_t id) {
+    const std::uint32_t counted = id - (MaxPermanent + 1);
+    std::atomic<Rep *const *> &entry = FDirectory[counted >> ChunkBits];
+    auto *chunk = const_cast<Rep **>(entry.load(std::memory_order_relaxed));
+    if (!chunk) {
+        chunk = new Rep *[std::size_t(1) << ChunkBits]();
+        entry.store(chunk, std::memory_order_release);
+    }
+    return &chunk[counted & ((1u << ChunkBits) - 1)];
+}
+
 void TBexName::ReleaseCounted(std::uint32_t id) {
     Rep *rep = const_cast<Rep *>(RepOf(id));
     if (rep->Refs.fetch_sub(1, std::memory_order_acq_rel) != 1)
@@ -97,8 +105,7 @@ void TBexName::ReleaseCounted(std::uint32_t id) {
     NameTable &table = nameTable();
     {
         const std::lock_guard lock(table.Lock);
-        const_cast<Rep **>(FDirectory[id >> ChunkBits].load(
-            std::memory_order_relaxed))[id & ((1u << ChunkBits) - 1)] = nullptr;
+        *CountedSlot(id) = nullptr;
         table.FreeIds.push_back(id);
     }
     rep->~Rep();

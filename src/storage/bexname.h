@@ -75,18 +75,23 @@ private:
         bool HasDot; // such a name cannot name an attribute
         char Chars[1];
     };
-    // Numbers 1 to MaxPermanent are the permanent names.
+    // Numbers 1 to MaxPermanent are the permanent names, in a table of
+    // their own; the counted ones follow, in chunks that are made as they
+    // are needed.
     static constexpr std::uint32_t MaxPermanent = 16384;
-    // The buffers by number, in chunks that are made as they are needed.
     static constexpr int ChunkBits = 12;
-    static constexpr std::uint32_t Chunks = 4096; // at most 16,777,216 names at a time
+    static constexpr std::uint32_t Chunks = 4096; // at most 16,777,216 counted names at a time
+    static const Rep *FPermanent[MaxPermanent + 1];
     static std::atomic<Rep *const *> FDirectory[Chunks];
 
     explicit TBexName(std::uint32_t id) : FId(id) {}
     static bool IsPermanent(std::uint32_t id) { return id <= MaxPermanent; }
     static const Rep *RepOf(std::uint32_t id) {
-        return FDirectory[id >> ChunkBits].load(
-            std::memory_order_acquire)[id & ((1u << ChunkBits) - 1)];
+        if (IsPermanent(id))
+            return FPermanent[id];
+        const std::uint32_t counted = id - (MaxPermanent + 1);
+        return FDirectory[counted >> ChunkBits].load(
+            std::memory_order_acquire)[counted & ((1u << ChunkBits) - 1)];
     }
     // A new reference to the name of bytes (1..255 bytes).
     static std::uint32_t Intern(QByteArrayView bytes);
@@ -99,6 +104,8 @@ private:
             ReleaseCounted(id);
     }
     static void ReleaseCounted(std::uint32_t id);
+    // The place of a counted name's buffer (with the table's lock held).
+    static Rep **CountedSlot(std::uint32_t id);
     std::uint32_t FId = 0;
 };
 
